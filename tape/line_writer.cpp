@@ -1,0 +1,139 @@
+#include "tape/line_writer.h"
+
+#include "engine/number_format.h"
+#include "platform/date_text.h"
+#include "platform/sjis_text.h"
+#include "tape/line_render.h"
+
+namespace nubra {
+namespace {
+
+constexpr std::size_t kSeparatedNumberCapacity = 40;
+
+bool IsOneOf(int code, std::initializer_list<int> codes) {
+    for (int c : codes) {
+        if (c == code) return true;
+    }
+    return false;
+}
+
+bool IsSettingKindCode(int code) {
+    return IsOneOf(code, {kCodeMemoryClear, kCodeMemoryRecall, kCodeRoot, kCodeTaxIncluded, kCodeTaxExcluded,
+                          kCodeTaxAmountIncluded, kCodeTaxAmountExcluded, kCodeGrandTotalRecall,
+                          kCodeGrandTotalClear, kCodeTaxBase, kCodeRootOperand, kCodeContinuation,
+                          kCodeSetting});
+}
+
+bool IsPlainKindCode(int code) {
+    return IsOneOf(code, {kCodeClear, kCodeClearAll, kCodeErrorDivide, kCodeErrorOverflow, kCodeErrorMemory,
+                          kCodeErrorGrandTotal, kCodeErrorRoot});
+}
+
+// Lines that do not make a calculation begin or go on: clears, settings, separators.
+bool IsCountedLine(int code) {
+    return !IsOneOf(code, {kCodeMemoryClear, kCodeClear, kCodeClearAll, kCodeGrandTotalClear, kCodeSetting,
+                           kCodeSeparator});
+}
+
+// Lines that open a calculation of their own even without a key recorded before them.
+bool StartsCalculationAlone(int code) {
+    return IsOneOf(code, {kCodeMemoryRecall, kCodeGrandTotalRecall, kCodeTaxBase, kCodeRootOperand});
+}
+
+int ComparisonCodeFor(int code, bool isTotal) {
+    if (isTotal) return 0;
+    if (code == kCodeMemoryPlus || code == kCodeMemoryMinus) return kCodeEquals;
+    return code;
+}
+
+}  // namespace
+
+int LineKindFor(int code, bool matched) {
+    if (IsSettingKindCode(code)) return kKindSetting;
+    if (code == kCodeSeparator) return kKindSeparator;
+    if (code == kCodeDateTime) return kKindDateTime;
+    if (IsPlainKindCode(code)) return kKindPlain;
+    return matched ? kKindMatched : kKindPlain;
+}
+
+LineWriter::LineWriter(Tape& tape, CheckState& check, LineWriterHost& host)
+    : m_tape(tape), m_check(check), m_host(host) {}
+
+void LineWriter::RecordKey(std::string_view text, int code, bool isTotal) {
+    const int comparisonCode = ComparisonCodeFor(code, isTotal);
+    const bool entryMade = m_host.EntryMade();
+    const std::string recorded = CheckRecordKey(m_check, m_tape, text, code, comparisonCode, entryMade);
+    if (isTotal) {
+        TotalLine(recorded, code);
+    } else if (IsOperatorChange(m_check, code, entryMade)) {
+        ReplaceOperator(code);
+    } else {
+        AppendLine(recorded, comparisonCode);
+    }
+}
+
+void LineWriter::ReplaceOperator(int code) {
+    TapeLine* line = m_tape.MutableLine(m_tape.LastNonSettingIndex());
+    if (line == nullptr) return;
+    line->code = code;
+    line->kind = m_check.textMatched && m_check.codeMatched ? kKindMatched : kKindUnmarked;
+}
+
+void LineWriter::TotalLine(std::string_view text, int code) {
+    const bool finishesCalculation = code == kCodeEquals || code == kCodePercent;
+    const int grandTotalCode = m_host.GrandTotalOn() ? kCodeTotalToGrandTotal : kCodeTotal;
+    AppendLine(text, finishesCalculation ? grandTotalCode : code);
+    if (m_host.ConstantRepeatCount() == 1) {
+        AppendConstantLine();
+        m_host.RefreshTapeWindow();
+    }
+    if (m_host.AutoDateOn()) AppendLine(DateTimeText(m_host.CurrentTime()), kCodeDateTime);
+    CheckSetReference(m_check, m_tape);
+    CheckNewCalculation(m_check);
+}
+
+void LineWriter::AppendConstantLine() {
+    char operand[kSeparatedNumberCapacity];
+    InsertThousandsSeparators(operand, sizeof operand, m_host.ConstantOperand());
+    const std::string line = JoinTexts({"K:", ConstantOperatorMark(m_host.ConstantOperator()), operand, " >>"},
+                                       kTapeTextCapacity - 1);
+    AppendLine(line, kCodeSetting);
+}
+
+void LineWriter::AppendSeparatorsBefore(int code) {
+    if (code == kCodeSeparator || code == kCodeContinuation) return;
+    bool separate = false;
+    if (m_tape.Count() == 0) {
+        separate = true;
+    } else if (code == kCodeSetting) {
+        separate = m_check.plainCount == 0 && m_check.lastCode != kCodeSetting;
+    } else if (m_check.entryCount > 0) {
+        separate = m_check.plainCount == 0;
+    } else {
+        separate = StartsCalculationAlone(code) && m_check.plainCount == 0;
+    }
+    if (separate) m_tape.Append("", kCodeSeparator, kKindSeparator);
+}
+
+void LineWriter::AppendLine(std::string_view text, int code) {
+    AppendSeparatorsBefore(code);
+    if (IsCountedLine(code)) ++m_check.plainCount;
+    const bool matched = m_check.textMatched && m_check.codeMatched;
+    m_tape.Append(text, code, LineKindFor(code, matched));
+    m_check.lastCode = code;
+}
+
+void LineWriter::RemoveTrailingSetting(std::string_view prefix) {
+    if (m_check.lastCode != kCodeSetting || m_tape.Count() == 0) return;
+    if (FindText(m_tape.Line(m_tape.LastIndex()).Text(), prefix) != 0) m_tape.RemoveLast(1);
+}
+
+void LineWriter::ClearTape(bool calculationInProgress) {
+    m_tape.Clear();
+    CheckReset(m_check);
+    if (!calculationInProgress) return;
+    m_tape.Append("", kCodeSeparator, kKindSeparator);
+    m_tape.Append("", kCodeContinuation, kKindSetting);
+}
+
+}  // namespace nubra
