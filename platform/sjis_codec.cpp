@@ -95,7 +95,8 @@ std::size_t ConvertRun(iconv_t cd, std::string_view in, std::string& out) {
     return in.size() - srcLeft;
 }
 
-ConvertedText Convert(iconv_t cd, std::string_view in, std::size_t (*replacedLength)(std::string_view)) {
+ConvertedText Convert(iconv_t cd, std::string_view in,
+                      std::size_t (*replacedLength)(std::string_view)) {
     ConvertedText result;
     result.text.reserve(in.size());
     while (!in.empty()) {

@@ -34,7 +34,8 @@ ByteRange WholeCharsIn(std::string_view text, std::size_t pos, std::size_t count
     const std::size_t start = pos > 0 ? pos - 1 : 0;
     const std::size_t begin = BoundaryAtOrAfter(text, start);
     const std::size_t wanted = start + std::min(count, text.size());
-    const std::size_t end = wanted > begin ? begin + FitBytes(text.substr(begin), wanted - begin) : begin;
+    const std::size_t end =
+        wanted > begin ? begin + FitBytes(text.substr(begin), wanted - begin) : begin;
     return {begin, end};
 }
 
@@ -126,8 +127,8 @@ std::string ReverseText(std::string_view text) {
 
 std::string JoinTexts(std::initializer_list<std::string_view> texts, std::size_t maxBytes) {
     std::string joined;
-    for (std::string_view text : texts) AppendBounded(joined, text, maxBytes);
-    return joined;
+    for (std::string_view text : texts) joined += text;
+    return CutToBytes(joined, maxBytes);
 }
 
 std::string JoinLines(std::initializer_list<std::string_view> texts, std::size_t maxBytes) {
