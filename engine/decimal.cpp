@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/decimal_digits.h"
+#include "platform/sjis_text.h"
 
 namespace nubra {
 namespace {
@@ -92,8 +93,9 @@ void ReadOperand(Operand& op, std::string_view text, const ActiveLimits& limits)
     op.fraction = 0;
     if (op.overflow) return;
     const std::string_view kept = v.fraction.substr(0, static_cast<std::size_t>(limits.fractionDigits));
-    std::memcpy(op.digits, v.integer.data(), v.integer.size());
-    std::memcpy(op.digits + v.integer.size(), kept.data(), kept.size());
+    // An empty view may carry no pointer at all, which memcpy must not see.
+    if (!v.integer.empty()) std::memcpy(op.digits, v.integer.data(), v.integer.size());
+    if (!kept.empty()) std::memcpy(op.digits + v.integer.size(), kept.data(), kept.size());
     op.length = static_cast<int>(v.integer.size() + kept.size());
     op.fraction = static_cast<int>(kept.size());
     // A fraction cut by the limit may end in zeros or be all zeros.
@@ -111,12 +113,7 @@ void ReadOperand(Operand& op, std::string_view text, const ActiveLimits& limits)
     op.digits[op.length] = '\0';
 }
 
-void WriteText(char* out, std::size_t capacity, std::string_view text) {
-    if (capacity == 0) return;
-    const std::size_t n = std::min(text.size(), capacity - 1);
-    std::memmove(out, text.data(), n);
-    out[n] = '\0';
-}
+void WriteText(char* out, std::size_t capacity, std::string_view text) { CopyBounded(out, capacity, text); }
 
 void WriteOverflow(char* out, std::size_t capacity) { WriteText(out, capacity, capacity >= 3 ? "EF" : ""); }
 

@@ -4,24 +4,12 @@
 #include <cstring>
 
 #include "engine/decimal.h"
+#include "platform/sjis_text.h"
 
 namespace nubra {
 namespace {
 
 std::string_view View(const char* text, std::size_t capacity) { return {text, strnlen(text, capacity)}; }
-
-void Copy(char* out, std::size_t capacity, std::string_view text) {
-    if (capacity == 0) return;
-    const std::size_t n = std::min(text.size(), capacity - 1);
-    std::memmove(out, text.data(), n);
-    out[n] = '\0';
-}
-
-void Append(char* out, std::size_t capacity, std::string_view tail) {
-    const std::size_t used = strnlen(out, capacity);
-    if (used + 1 >= capacity) return;
-    Copy(out + used, capacity - used, tail);
-}
 
 // Drops trailing fraction zeros and a trailing point; a zero that is left loses its sign.
 void TrimToCanonical(char* text, std::size_t capacity) {
@@ -31,7 +19,7 @@ void TrimToCanonical(char* text, std::size_t capacity) {
         if (n > 0 && text[n - 1] == '.') --n;
         text[n] = '\0';
     }
-    if (IsZeroText(View(text, capacity)) && text[0] != 'E') Copy(text, capacity, "0");
+    if (IsZeroText(View(text, capacity)) && text[0] != 'E') CopyBounded(text, capacity, "0");
 }
 
 // One unit of the last kept place: "1", "0.1" ... "0.00001".
@@ -68,13 +56,13 @@ void RoundToSelector(char* out, std::size_t capacity, std::string_view in, int d
     const bool rounds = RoundingApplies(roundMode, decimalMode) && point != std::string_view::npos &&
                         in.size() - point - 1 > static_cast<std::size_t>(places);
     if (!rounds) {
-        Copy(out, capacity, in);
+        CopyBounded(out, capacity, in);
         FitToDigits(out, capacity, digits);
         return;
     }
     const char dropped = in[point + 1 + static_cast<std::size_t>(places)];
     char kept[kDecimalTextCapacity];
-    Copy(kept, sizeof kept, in.substr(0, point + 1 + static_cast<std::size_t>(places)));
+    CopyBounded(kept, sizeof kept, in.substr(0, point + 1 + static_cast<std::size_t>(places)));
     TrimToCanonical(kept, sizeof kept);
     if (dropped > RoundThreshold(roundMode)) {
         // Away from zero; the sign comes from the unrounded value, since -0.005 cuts to 0.
@@ -85,7 +73,7 @@ void RoundToSelector(char* out, std::size_t capacity, std::string_view in, int d
             DecimalAdd(out, capacity, kept, unit, digits);
         }
     } else {
-        Copy(out, capacity, kept);
+        CopyBounded(out, capacity, kept);
     }
     FitToDigits(out, capacity, digits);
 }
@@ -109,7 +97,7 @@ std::string FixedDecimalPadding(std::string_view text, int decimalMode, int digi
 
 void FinishDisplayResult(char* out, std::size_t capacity, std::string_view in, int keyCode,
                          const CalculatorConfig& config, int errorState) {
-    Copy(out, capacity, in);
+    CopyBounded(out, capacity, in);
     if (errorState != 0) return;
     if (IsChainOperator(keyCode)) {  // intermediate results are never rounded
         FitToDigits(out, capacity, config.digits);
@@ -118,9 +106,9 @@ void FinishDisplayResult(char* out, std::size_t capacity, std::string_view in, i
     char rounded[kDecimalTextCapacity];
     RoundToSelector(rounded, sizeof rounded, View(out, capacity), config.decimalMode, config.roundMode,
                     config.digits);
-    Copy(out, capacity, View(rounded, sizeof rounded));
+    CopyBounded(out, capacity, View(rounded, sizeof rounded));
     if (config.RoundingApplies()) {
-        Append(out, capacity, FixedDecimalPadding(View(out, capacity), config.decimalMode, config.digits));
+        AppendBounded(out, capacity, FixedDecimalPadding(View(out, capacity), config.decimalMode, config.digits));
     }
 }
 
@@ -134,13 +122,16 @@ void OverflowDisplayValue(char* out, std::size_t capacity, std::string_view text
     const std::string factor = "0." + std::string(static_cast<std::size_t>(std::max(digits - 1, 0)), '0') + "1";
     char scaled[kDecimalTextCapacity];
     DecimalMul(scaled, sizeof scaled, text, factor);
-    if (scaled[0] == 'E') return Copy(out, capacity, scaled);
+    if (scaled[0] == 'E') {
+        CopyBounded(out, capacity, scaled);
+        return;
+    }
     FitToDigits(scaled, sizeof scaled, digits);
     std::string padded = scaled;
     const std::size_t width = static_cast<std::size_t>(digits) + (padded.starts_with('-') ? 1 : 0);
     if (padded.find('.') == std::string::npos) padded += '.';
     if (padded.size() < width + 1) padded.append(width + 1 - padded.size(), '0');
-    Copy(out, capacity, padded);
+    CopyBounded(out, capacity, padded);
 }
 
 bool Add2Applies(const CalculatorConfig& config, int lastSpecial, int pendingOperator, int keyCode) {
@@ -151,7 +142,10 @@ bool Add2Applies(const CalculatorConfig& config, int lastSpecial, int pendingOpe
 }
 
 void Add2Point(char* out, std::size_t capacity, std::string_view entry) {
-    if (entry.find('.') != std::string_view::npos) return Copy(out, capacity, entry);
+    if (entry.find('.') != std::string_view::npos) {
+        CopyBounded(out, capacity, entry);
+        return;
+    }
     std::string sign;
     if (entry.starts_with('-') || entry.starts_with('+')) {
         sign = entry.substr(0, 1);
@@ -165,11 +159,14 @@ void Add2Point(char* out, std::size_t capacity, std::string_view entry) {
     } else if (entry.size() > 2) {
         result.insert(result.size() - 2, ".");
     }
-    Copy(out, capacity, sign + result);
+    CopyBounded(out, capacity, sign + result);
 }
 
 void InsertThousandsSeparators(char* out, std::size_t capacity, std::string_view text) {
-    if (text.empty()) return Copy(out, capacity, "0");
+    if (text.empty()) {
+        CopyBounded(out, capacity, "0");
+        return;
+    }
     if (text.ends_with('.')) text.remove_suffix(1);
     const std::size_t point = std::min(text.find('.'), text.size());
     const std::string_view integer = text.substr(0, point);
@@ -186,7 +183,7 @@ void InsertThousandsSeparators(char* out, std::size_t capacity, std::string_view
         }
     }
     grouped.append(text.substr(point));
-    Copy(out, capacity, grouped);
+    CopyBounded(out, capacity, grouped);
 }
 
 }  // namespace nubra

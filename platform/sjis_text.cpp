@@ -95,7 +95,7 @@ std::string InsertText(std::string_view text, std::size_t pos, std::string_view 
 std::size_t CopyBounded(char* dst, std::size_t capacity, std::string_view src) {
     if (capacity == 0) return 0;
     const std::size_t length = FitBytes(src, capacity - 1);
-    std::memmove(dst, src.data(), length);
+    if (length > 0) std::memmove(dst, src.data(), length);  // an empty view may hold no pointer
     dst[length] = '\0';
     return length;
 }
