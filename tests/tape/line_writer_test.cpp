@@ -7,8 +7,6 @@
 namespace nubra::testing {
 namespace {
 
-using Lines = std::vector<Line>;
-
 TEST_F(WriterTest, TwoPlusThreeWritesOperandsAndTotalAfterASeparator) {
     Calculation("2", kCodePlus, "3", "5");
     EXPECT_EQ(LinesOf(tape), (Lines{kSeparator,

@@ -53,6 +53,8 @@ struct Line {
     }
 };
 
+using Lines = std::vector<Line>;
+
 inline std::vector<Line> LinesOf(const Tape& tape, int from = 0) {
     std::vector<Line> lines;
     for (int i = from; i < tape.Count(); ++i) {
