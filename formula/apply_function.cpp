@@ -1,0 +1,78 @@
+// A group's value with the function named before it, times the coefficient before the name.
+#include "engine/decimal.h"
+#include "formula/elementary_functions.h"
+#include "formula/formula_evaluation.h"
+#include "formula/function_names.h"
+
+namespace nubra {
+namespace {
+
+bool IsNegative(std::string_view v) { return !v.empty() && v[0] == '-' && !IsZeroText(v); }
+bool AboveOne(std::string_view v) { return CompareMagnitude(v, "1") == '>'; }
+
+// The domain error of a function for v, or 0 when v is in its domain.
+int DomainError(FormulaFunction function, std::string_view v) {
+    switch (function) {
+        case FormulaFunction::kSquareRoot: return IsNegative(v) ? kNegativeRoot : 0;
+        case FormulaFunction::kAsin: return AboveOne(v) ? kArcsineDomain : 0;
+        case FormulaFunction::kAcos: return AboveOne(v) ? kArccosineDomain : 0;
+        case FormulaFunction::kLog10:
+        case FormulaFunction::kLn:
+            if (IsNegative(v)) return kLogOfNegative;
+            return IsZeroText(v) ? kLogOfZero : 0;
+        default: return 0;
+    }
+}
+
+using TextFunction = void (*)(char*, std::size_t, std::string_view);
+
+TextFunction TextFunctionFor(FormulaFunction function) {
+    switch (function) {
+        case FormulaFunction::kTimesPi: return DecimalTimesPi;
+        case FormulaFunction::kSquareRoot: return DecimalSqrt;
+        case FormulaFunction::kSin: return DecimalSin;
+        case FormulaFunction::kCos: return DecimalCos;
+        case FormulaFunction::kTan: return DecimalTan;
+        case FormulaFunction::kAsin: return DecimalAsin;
+        case FormulaFunction::kAcos: return DecimalAcos;
+        case FormulaFunction::kAtan: return DecimalAtan;
+        case FormulaFunction::kLog10: return DecimalLog10;
+        case FormulaFunction::kLn: return DecimalLn;
+        case FormulaFunction::kSinh: return DecimalSinh;
+        case FormulaFunction::kCosh: return DecimalCosh;
+        case FormulaFunction::kTanh: return DecimalTanh;
+        case FormulaFunction::kExp: return DecimalExp;
+        case FormulaFunction::kCeil: return DecimalCeil;
+        case FormulaFunction::kFloor: return DecimalFloor;
+        case FormulaFunction::kAbs: return DecimalAbs;
+        default: return nullptr;  // no name, or a name without a function: the value itself
+    }
+}
+
+}  // namespace
+
+bool ApplyFunction(FormulaErrorState& state, FormulaText& formula, FormulaValue& out, std::string_view coefficient,
+                   int position, std::string_view group, std::string_view name) {
+    if (!EvaluateGroup(state, formula, out, group)) return false;
+    const FormulaFunction function = FunctionNamed(name);
+    if (const int code = DomainError(function, out.View()); code != 0) {
+        ReportFormulaError(state, formula, formula.View(), position, code);
+        return false;
+    }
+    if (const TextFunction apply = TextFunctionFor(function)) {
+        // The square root of a negative zero ("-0") is zero.
+        if (function == FormulaFunction::kSquareRoot && IsZeroText(out.View())) {
+            out.Set("0");
+        } else {
+            apply(out.text, sizeof out.text, out.View());
+        }
+    }
+    if (!coefficient.empty()) DecimalMul(out.text, sizeof out.text, coefficient, out.View());
+    if (out.text[0] == 'E') {
+        ReportFormulaError(state, formula, {}, 0, kValueTooLarge);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace nubra

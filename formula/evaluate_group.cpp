@@ -1,0 +1,170 @@
+// One group without parentheses, by precedence over a small operand stack.
+//
+// A sign where an operand is expected belongs to the number (-2^2 is 4, 2^-1 is 0.5).
+// Divisions are deferred: the divisors of a chain are multiplied into one pending divisor
+// that divides only when an addition, a subtraction or an operation on other operands comes,
+// so a/b*c is (a x c)/b and 1/3*3 is exactly 1.
+#include <algorithm>
+#include <cstring>
+
+#include "engine/decimal.h"
+#include "formula/elementary_functions.h"
+#include "formula/formula_evaluation.h"
+
+namespace nubra {
+namespace {
+
+constexpr int kStackSlots = 10;
+constexpr int kOperatorDepth = 16;
+constexpr std::string_view kLargestExponent = "100";
+
+int Precedence(char op) {
+    switch (op) {
+        case '+':
+        case '-': return 1;
+        case kImplicitMultiply: return 2;
+        case '*':
+        case '/': return 3;
+        case '^': return 4;
+        default: return 0;
+    }
+}
+
+bool IsNegativeValue(std::string_view v) { return !v.empty() && v[0] == '-' && !IsZeroText(v); }
+
+class GroupEvaluator {
+public:
+    GroupEvaluator(FormulaErrorState& state, FormulaText& formula) : m_state(state), m_formula(formula) {}
+
+    bool Run(FormulaValue& out, std::string_view group) {
+        if (!Parse(group)) return false;
+        if (m_count != 1) return Fail(kStackMismatch);
+        if (m_hasDivisor) {
+            DecimalDiv(m_slots[0].text, sizeof m_slots[0].text, m_slots[0].View(), m_divisor.View());
+            if (m_slots[0].text[0] == 'E') return Fail(kValueTooLarge);
+        }
+        out.Set(m_slots[0].View());
+        return true;
+    }
+
+private:
+    // Shunting yard; each operator is applied as it leaves the operator stack.
+    bool Parse(std::string_view group) {
+        bool expectingOperand = true;
+        std::size_t tokenStart = std::string_view::npos;
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const char c = group[i];
+            const bool sign = c == '+' || c == '-';
+            if ((expectingOperand && sign) || (c >= '0' && c <= '9') || c == '.') {
+                if (tokenStart == std::string_view::npos) tokenStart = i;
+                expectingOperand = false;
+                continue;
+            }
+            if (Precedence(c) == 0) continue;
+            if (tokenStart != std::string_view::npos && !PushNumber(group.substr(tokenStart, i - tokenStart))) return false;
+            tokenStart = std::string_view::npos;
+            while (m_operatorCount > 0 && Precedence(m_operators[m_operatorCount - 1]) >= Precedence(c)) {
+                if (!Apply(m_operators[--m_operatorCount])) return false;
+            }
+            if (m_operatorCount == kOperatorDepth) return Fail(kStackMismatch);
+            m_operators[m_operatorCount++] = c;
+            expectingOperand = true;
+        }
+        if (tokenStart != std::string_view::npos && !PushNumber(group.substr(tokenStart))) return false;
+        while (m_operatorCount > 0) {
+            if (!Apply(m_operators[--m_operatorCount])) return false;
+        }
+        return true;
+    }
+
+    bool PushNumber(std::string_view token) {
+        if (m_count == kStackSlots || token.size() >= sizeof m_slots[0].text) return Fail(kStackMismatch);
+        m_slots[m_count++].Set(token);
+        m_twoNumbersInARow = m_lastWasNumber;
+        m_lastWasNumber = true;
+        return true;
+    }
+
+    bool Apply(char op) {
+        m_lastWasNumber = false;
+        if (m_count < 2) return Fail(kOperandMissing);
+        if (m_hasDivisor && (op == '+' || op == '-' || m_twoNumbersInARow)) {
+            FormulaValue& target = m_slots[m_divisorSlot];
+            DecimalDiv(target.text, sizeof target.text, target.View(), m_divisor.View());
+            m_hasDivisor = false;
+        }
+        FormulaValue& a = m_slots[m_count - 2];
+        const FormulaValue& b = m_slots[m_count - 1];
+        if (!Operate(op, a, b)) return false;
+        if (a.text[0] == 'E') return Fail(kValueTooLarge);
+        m_divisorSlot = m_count - 2;
+        --m_count;
+        return true;
+    }
+
+    bool Operate(char op, FormulaValue& a, const FormulaValue& b) {
+        switch (op) {
+            case '+': DecimalAdd(a.text, sizeof a.text, a.View(), b.View(), 0); return true;
+            case '-': DecimalSub(a.text, sizeof a.text, a.View(), b.View(), 0); return true;
+            case '/': return Defer(a, b);
+            case '^': return Power(a, b);
+            default: DecimalMul(a.text, sizeof a.text, a.View(), b.View()); return true;
+        }
+    }
+
+    // The quotient's sign moves onto a; |b| joins the pending divisor.
+    bool Defer(FormulaValue& a, const FormulaValue& b) {
+        std::string_view magnitude = b.View();
+        const bool bNegative = !magnitude.empty() && magnitude[0] == '-';
+        if (!magnitude.empty() && (magnitude[0] == '-' || magnitude[0] == '+')) magnitude.remove_prefix(1);
+        if (bNegative) DecimalNegate(a.text, sizeof a.text, a.View());
+        if (!m_hasDivisor) {
+            m_divisor.Set(magnitude);
+            m_hasDivisor = true;
+        } else {
+            DecimalMul(m_divisor.text, sizeof m_divisor.text, m_divisor.View(), magnitude);
+        }
+        if (m_divisor.text[0] == 'E') return Fail(kStackMismatch);
+        return true;
+    }
+
+    bool Power(FormulaValue& a, const FormulaValue& b) {
+        if (!IsNegativeValue(b.View()) && CompareMagnitude(b.View(), kLargestExponent) == '>') return Fail(kExponentAbove100);
+        if (IsZeroText(a.View()) && IsZeroText(b.View())) return Fail(kZeroToZero);
+        const PowerOutcome outcome = DecimalPower(a.text, sizeof a.text, a.View(), b.View());
+        if (outcome == PowerOutcome::kNegativeBase) return Fail(kNegativeBasePower);
+        return true;  // 0 to a negative power has set the division-by-zero flag
+    }
+
+    bool Fail(int code) {
+        ReportFormulaError(m_state, m_formula, {}, 0, code);
+        return false;
+    }
+
+    FormulaErrorState& m_state;
+    FormulaText& m_formula;
+    FormulaValue m_slots[kStackSlots];
+    int m_count = 0;
+    char m_operators[kOperatorDepth] = {};
+    int m_operatorCount = 0;
+    FormulaValue m_divisor;
+    bool m_hasDivisor = false;
+    int m_divisorSlot = 0;
+    bool m_lastWasNumber = false;
+    bool m_twoNumbersInARow = false;
+};
+
+}  // namespace
+
+void FormulaValue::Set(std::string_view value) {
+    const std::size_t n = std::min(value.size(), sizeof text - 1);
+    std::memmove(text, value.data(), n);
+    text[n] = '\0';
+}
+
+bool EvaluateGroup(FormulaErrorState& state, FormulaText& formula, FormulaValue& out, std::string_view group) {
+    GroupEvaluator evaluator(state, formula);
+    return evaluator.Run(out, group);
+}
+
+}  // namespace nubra

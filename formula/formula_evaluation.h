@@ -1,0 +1,57 @@
+// Evaluation of a canonical formula at the precision the user chose: the innermost
+// parenthesised group first, each group by operator precedence, a function name in front of
+// a group applying its function. Errors are recorded with ReportFormulaError.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/decimal.h"
+#include "formula/formula_error.h"
+#include "formula/formula_text.h"
+
+namespace nubra {
+
+// Integer and fraction digits of the answer, 1 to 100 each.
+struct FormulaDigits {
+    int integerDigits = 56;
+    int fractionDigits = 28;
+};
+
+inline constexpr int kMaxFormulaDigits = 100;
+// Digits kept beyond the answer's during an evaluation.
+inline constexpr int kFormulaGuardDigits = 5;
+
+// A value of the evaluation: any number the limits allow, whole (a sign, 2 x 133 integer
+// digits, a point and 192 fraction digits fit), so no value is ever cut.
+struct FormulaValue {
+    char text[kDecimalTextCapacity] = "0";
+
+    std::string_view View() const { return text; }
+    void Set(std::string_view value);
+};
+
+// The implicit multiplication written after a group followed by a number or a name:
+// (2)3 and sin(1)2 multiply at a precedence between + and *.
+inline constexpr char kImplicitMultiply = '#';
+
+// Replaces the canonical formula by its answer, or by a failed text. Raises the limits of
+// the decimal operations to I + 5 and D + 5 for the evaluation and restores them on return.
+// A division by zero anywhere ends in error 999, even after another error.
+void EvaluateFormula(FormulaErrorState& state, FormulaText& text, const FormulaDigits& digits);
+
+// Evaluates a group without parentheses; false after reporting an error into `formula`.
+bool EvaluateGroup(FormulaErrorState& state, FormulaText& formula, FormulaValue& out, std::string_view group);
+
+// Evaluates the group, applies the named function and multiplies by the coefficient when
+// there is one. Domain errors show the formula as it stands, at `position`.
+bool ApplyFunction(FormulaErrorState& state, FormulaText& formula, FormulaValue& out, std::string_view coefficient,
+                   int position, std::string_view group, std::string_view name);
+
+// The integer-digit test and the fraction cut of the answer (nothing when an error is recorded).
+void LimitAnswer(FormulaErrorState& state, FormulaText& answer, const FormulaDigits& digits);
+
+// The answer in digit groups of 2, 3, 4 or 5 (0: unchanged), in lines of 30 or 32 columns.
+std::string GroupAnswer(std::string_view answer, int grouping);
+
+}  // namespace nubra

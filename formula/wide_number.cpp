@@ -1,0 +1,348 @@
+#include "formula/wide_number.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace nubra::wide {
+namespace {
+
+using digits::Whole;
+
+constexpr std::uint32_t kBase = digits::kBase;
+
+void TrimTop(Whole& w) {
+    while (w.size > 0 && w.limb[w.size - 1] == 0) --w.size;
+}
+
+// Drops the lowest `count` limbs; true when one of them was non-zero.
+bool DropLow(Whole& w, int count) {
+    if (count <= 0) return false;
+    if (count >= w.size) {
+        const bool lost = !w.IsZero();
+        w.size = 0;
+        return lost;
+    }
+    bool lost = false;
+    for (int i = 0; i < count; ++i) lost = lost || w.limb[i] != 0;
+    std::memmove(w.limb, w.limb + count, static_cast<std::size_t>(w.size - count) * sizeof w.limb[0]);
+    w.size -= count;
+    return lost;
+}
+
+// Multiplies by 10^(9 x count); the caller keeps the size within capacity.
+void ShiftUp(Whole& w, int count) {
+    if (count <= 0 || w.IsZero()) return;
+    std::memmove(w.limb + count, w.limb, static_cast<std::size_t>(w.size) * sizeof w.limb[0]);
+    std::fill(w.limb, w.limb + count, 0u);
+    w.size += count;
+}
+
+// Removes low zero limbs into the exponent so that sizes stay small.
+void Normalise(Wide& v) {
+    TrimTop(v.mantissa);
+    if (v.mantissa.IsZero()) {
+        v.exponent = 0;
+        v.negative = false;
+        return;
+    }
+    int zeros = 0;
+    while (zeros < v.mantissa.size && v.mantissa.limb[zeros] == 0) ++zeros;
+    DropLow(v.mantissa, zeros);
+    v.exponent += zeros;
+}
+
+// Lowers the value's exponent to `exponent` (shifting the mantissa up) or, when it is
+// already below, drops the limbs under it.
+void AlignTo(Wide& v, int exponent) {
+    if (v.exponent > exponent) {
+        ShiftUp(v.mantissa, v.exponent - exponent);
+    } else if (v.exponent < exponent) {
+        if (DropLow(v.mantissa, exponent - v.exponent)) v.exact = false;
+    }
+    v.exponent = exponent;
+}
+
+Wide AddSigned(const Wide& a, const Wide& b, bool negateB, int limbs) {
+    const bool bNegative = negateB ? !b.negative : b.negative;
+    if (b.IsZero()) return Truncate(a, limbs);
+    if (a.IsZero()) {
+        Wide r = Truncate(b, limbs);
+        r.negative = bNegative && !r.IsZero();
+        return r;
+    }
+    // Limbs more than limbs + 2 below the larger operand's top cannot reach the result.
+    const int floor = std::max(a.Top(), b.Top()) - (limbs + 2);
+    Wide x = a;
+    Wide y = b;
+    y.negative = bNegative;
+    const int exponent = std::max(std::min(x.exponent, y.exponent), floor);
+    AlignTo(x, exponent);
+    AlignTo(y, exponent);
+    Wide r;
+    r.exponent = exponent;
+    r.exact = x.exact && y.exact;
+    if (x.negative == y.negative) {
+        digits::Add(r.mantissa, x.mantissa, y.mantissa);
+        r.negative = x.negative;
+    } else if (digits::Compare(x.mantissa, y.mantissa) >= 0) {
+        digits::Subtract(r.mantissa, x.mantissa, y.mantissa);
+        r.negative = x.negative;
+    } else {
+        digits::Subtract(r.mantissa, y.mantissa, x.mantissa);
+        r.negative = y.negative;
+    }
+    Normalise(r);
+    return Truncate(r, limbs);
+}
+
+Whole SmallWhole(std::uint32_t value) {
+    Whole w;
+    w.limb[0] = value;
+    w.size = value == 0 ? 0 : 1;
+    return w;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+Wide FromInteger(std::int64_t value) {
+    Wide v;
+    v.negative = value < 0;
+    std::uint64_t m = v.negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    while (m != 0) {
+        v.mantissa.limb[v.mantissa.size++] = static_cast<std::uint32_t>(m % kBase);
+        m /= kBase;
+    }
+    Normalise(v);
+    return v;
+}
+
+bool FromText(Wide& out, std::string_view text) {
+    out = Wide{};
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+    char run[digits::kMaxDecimalDigits + 1];
+    int n = 0;
+    int fraction = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!IsDigit(c)) return false;
+        if (n == 0 && c == '0' && !point) continue;  // leading zeros carry nothing
+        if (n >= digits::kMaxDecimalDigits - kLimbDigits) return false;
+        run[n++] = c;
+        if (point) ++fraction;
+    }
+    // Pad the fraction to whole limbs so the point falls on a limb boundary.
+    const int pad = (kLimbDigits - fraction % kLimbDigits) % kLimbDigits;
+    if (!digits::FromDigits(out.mantissa, std::string_view(run, static_cast<std::size_t>(n)), pad)) return false;
+    out.exponent = -(fraction + pad) / kLimbDigits;
+    out.negative = negative;
+    Normalise(out);
+    return true;
+}
+
+void ToTruncatedText(char* out, const Wide& value, int fractionDigits, int maxIntegerDigits) {
+    char d[digits::kMaxDecimalDigits + 1];
+    const int n = value.IsZero() ? 0 : digits::ToDigits(value.mantissa, d);
+    // The point stands after `integerDigits` of the n digits (negative: leading zeros).
+    const long integerDigits = static_cast<long>(n) + static_cast<long>(value.exponent) * kLimbDigits;
+    if (integerDigits > maxIntegerDigits) {
+        std::strcpy(out, "EF");
+        return;
+    }
+    int t = 0;
+    if (value.negative) out[t++] = '-';
+    if (integerDigits <= 0) {
+        out[t++] = '0';
+    } else {
+        for (long k = 0; k < integerDigits; ++k) out[t++] = k < n ? d[k] : '0';
+    }
+    const int intStart = value.negative ? 1 : 0;
+    int lastNonZero = -1;
+    out[t++] = '.';
+    const int pointAt = t - 1;
+    for (int f = 0; f < fractionDigits; ++f) {
+        const long k = integerDigits + f;
+        const char c = (k >= 0 && k < n) ? d[k] : '0';
+        out[t++] = c;
+        if (c != '0') lastNonZero = t - 1;
+    }
+    t = lastNonZero >= 0 ? lastNonZero + 1 : pointAt;
+    out[t] = '\0';
+    const bool allZero = std::all_of(out + intStart, out + t, [](char c) { return c == '0' || c == '.'; });
+    if (allZero) std::strcpy(out, "0");
+}
+
+Wide Negate(Wide value) {
+    if (!value.IsZero()) value.negative = !value.negative;
+    return value;
+}
+
+Wide Abs(Wide value) {
+    value.negative = false;
+    return value;
+}
+
+Wide Truncate(Wide value, int limbs) {
+    const int excess = value.mantissa.size - limbs;
+    if (excess > 0) {
+        if (DropLow(value.mantissa, excess)) value.exact = false;
+        value.exponent += excess;
+        Normalise(value);
+    }
+    return value;
+}
+
+Wide Add(const Wide& a, const Wide& b, int limbs) { return AddSigned(a, b, false, limbs); }
+
+Wide Sub(const Wide& a, const Wide& b, int limbs) { return AddSigned(a, b, true, limbs); }
+
+Wide Mul(const Wide& a, const Wide& b, int limbs) {
+    const Wide x = Truncate(a, limbs);
+    const Wide y = Truncate(b, limbs);
+    Wide r;
+    digits::Multiply(r.mantissa, x.mantissa, y.mantissa);
+    r.exponent = x.exponent + y.exponent;
+    r.negative = x.negative != y.negative;
+    r.exact = x.exact && y.exact;
+    Normalise(r);
+    return Truncate(r, limbs);
+}
+
+Wide Div(const Wide& a, const Wide& b, int limbs) {
+    const Wide y = Truncate(b, limbs + 1);
+    Wide x = a;
+    // Scale the dividend so that the quotient has limbs + 1 limbs or more.
+    const int shift = limbs + 1 + y.mantissa.size - x.mantissa.size;
+    AlignTo(x, x.exponent - shift);
+    Wide q;
+    digits::Divide(q.mantissa, x.mantissa, y.mantissa);
+    q.exponent = x.exponent - y.exponent;
+    q.negative = a.negative != b.negative;
+    q.exact = x.exact && y.exact;
+    if (q.exact) {
+        Whole back;
+        digits::Multiply(back, q.mantissa, y.mantissa);
+        q.exact = digits::Compare(back, x.mantissa) == 0;
+    }
+    Normalise(q);
+    return Truncate(q, limbs);
+}
+
+Wide MulSmall(const Wide& a, std::uint32_t factor, int limbs) {
+    Wide f;
+    f.mantissa = SmallWhole(factor);
+    Normalise(f);
+    return Mul(a, f, limbs);
+}
+
+Wide DivSmall(const Wide& a, std::uint32_t divisor, int limbs) {
+    Wide d;
+    d.mantissa = SmallWhole(divisor);
+    return Div(a, d, limbs);
+}
+
+Wide Sqrt(const Wide& a, int limbs) {
+    if (a.IsZero()) return a;
+    Wide x = a;
+    // A radicand of 2 x limbs + 2 limbs with an even exponent gives a root of limbs + 1 limbs.
+    int target = x.exponent - (2 * limbs + 2 - x.mantissa.size);
+    if (target % 2 != 0) --target;
+    AlignTo(x, target);
+    Wide r;
+    digits::SquareRoot(r.mantissa, x.mantissa);
+    r.exponent = target / 2;
+    r.exact = x.exact;
+    if (r.exact) {
+        Whole back;
+        digits::Multiply(back, r.mantissa, r.mantissa);
+        r.exact = digits::Compare(back, x.mantissa) == 0;
+    }
+    Normalise(r);
+    return Truncate(r, limbs);
+}
+
+int CompareMagnitude(const Wide& a, const Wide& b) {
+    if (a.IsZero() || b.IsZero()) return (a.IsZero() ? 0 : 1) - (b.IsZero() ? 0 : 1);
+    if (a.Top() != b.Top()) return a.Top() < b.Top() ? -1 : 1;
+    // Same top limb position: compare limb by limb from the top.
+    for (int k = a.Top() - 1;; --k) {
+        const int ia = k - a.exponent;
+        const int ib = k - b.exponent;
+        if (ia < 0 && ib < 0) return 0;
+        const std::uint32_t la = ia >= 0 ? a.mantissa.limb[ia] : 0;
+        const std::uint32_t lb = ib >= 0 ? b.mantissa.limb[ib] : 0;
+        if (la != lb) return la < lb ? -1 : 1;
+    }
+}
+
+int Compare(const Wide& a, const Wide& b) {
+    const bool an = a.negative && !a.IsZero();
+    const bool bn = b.negative && !b.IsZero();
+    if (an != bn) return an ? -1 : 1;
+    const int m = CompareMagnitude(a, b);
+    return an ? -m : m;
+}
+
+Wide IntegerPart(const Wide& value) {
+    Wide r = value;
+    if (r.exponent < 0) {
+        DropLow(r.mantissa, -r.exponent);
+        r.exponent = 0;
+    }
+    r.exact = value.exact;
+    Normalise(r);
+    return r;
+}
+
+bool IsInteger(const Wide& value) { return value.IsZero() || value.exponent >= 0; }
+
+Wide NearestInteger(const Wide& value) {
+    Wide half = FromInteger(5);
+    half.exponent = -1;
+    half.mantissa.limb[0] = 500000000;
+    half.negative = value.negative;
+    const int limbs = std::max(value.Top(), 1) + 2;
+    return IntegerPart(Add(value, half, limbs));
+}
+
+bool ToInt64(const Wide& value, std::int64_t& out) {
+    if (!IsInteger(value) || value.Top() > 2) return false;
+    std::int64_t m = 0;
+    for (int k = value.Top() - 1; k >= 0; --k) {
+        const int i = k - value.exponent;
+        m = m * kBase + (i >= 0 ? value.mantissa.limb[i] : 0);
+    }
+    out = value.negative ? -m : m;
+    return true;
+}
+
+int LeadingDigitExponent(const Wide& value) {
+    if (value.IsZero()) return -1000000;
+    std::uint32_t top = value.mantissa.limb[value.mantissa.size - 1];
+    int d = 0;
+    while (top >= 10) {
+        top /= 10;
+        ++d;
+    }
+    return (value.Top() - 1) * kLimbDigits + d;
+}
+
+Wide PowerOfTen(int k) {
+    const int limb = k >= 0 ? k / kLimbDigits : -((-k + kLimbDigits - 1) / kLimbDigits);
+    const int rest = k - limb * kLimbDigits;
+    std::uint32_t p = 1;
+    for (int i = 0; i < rest; ++i) p *= 10;
+    Wide v = FromInteger(p);
+    v.exponent += limb;
+    return v;
+}
+
+}  // namespace nubra::wide
