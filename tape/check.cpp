@@ -19,7 +19,8 @@ bool IsSignChangeOrBlankingCode(int code, int comparisonCode, int lastCode) {
 
 // A key pressed without a number of its own compares as an empty text; a number compares in
 // its plain form, so "05" and "5.0" equal "5".
-std::string ComparedText(std::string_view text, int code, int comparisonCode, int lastCode, bool entryMade) {
+std::string ComparedText(std::string_view text, int code, int comparisonCode, int lastCode,
+                         bool entryMade) {
     std::string compared = CutToBytes(text, kComparedTextMaxBytes);
     if (!entryMade && IsSignChangeOrBlankingCode(code, comparisonCode, lastCode)) compared.clear();
     if (compared.empty()) return compared;
@@ -33,19 +34,21 @@ void TakeBackOneKey(CheckState& check, const Tape& tape) {
 
 void SkipSettingLines(CheckState& check, const Tape& tape) {
     const int bound = kSettingSkipBound - check.refLength;
-    for (int steps = 0; steps < bound && tape.Line(check.refPointer).kind == kKindSetting; ++steps) {
+    for (int steps = 0; steps < bound && tape.Line(check.refPointer).kind == kKindSetting;
+         ++steps) {
         ++check.refPointer;
     }
 }
 
-void Compare(CheckState& check, const Tape& tape, std::string_view text, int code, int comparisonCode,
-             bool entryMade) {
+void Compare(CheckState& check, const Tape& tape, std::string_view text, int code,
+             int comparisonCode, bool entryMade) {
     const bool previousTextMatched = check.textMatched;
     check.textMatched = false;
     check.codeMatched = false;
 
     const bool operatorChange = IsOperatorChange(check, code, entryMade);
-    if (operatorChange || (IsSignChangeCode(check.lastCode) && IsSignChangeCode(code) && check.entryCount > 0)) {
+    if (operatorChange ||
+        (IsSignChangeCode(check.lastCode) && IsSignChangeCode(code) && check.entryCount > 0)) {
         TakeBackOneKey(check, tape);
     }
     if (!check.enabled || check.entryCount > check.refLength) return;
@@ -60,7 +63,8 @@ void Compare(CheckState& check, const Tape& tape, std::string_view text, int cod
 }  // namespace
 
 bool IsOperatorChange(const CheckState& check, int code, bool entryMade) {
-    return IsOperatorCode(code) && check.plainCount != 0 && !entryMade && !IsSignChangeCode(check.lastCode);
+    return IsOperatorCode(code) && check.plainCount != 0 && !entryMade &&
+           !IsSignChangeCode(check.lastCode);
 }
 
 std::string CheckRecordKey(CheckState& check, const Tape& tape, std::string_view text, int code,

@@ -13,12 +13,13 @@
 namespace nubra {
 
 struct CheckState {
-    bool enabled = true;       // the setting KenzanCheck; when off nothing is marked
-    int refStart = -1;         // first line of the reference calculation, -1 when there is none
-    int refLength = 0;         // its number of lines
-    int refPointer = 1;        // the reference line the next recorded key is compared with
-    int entryCount = 0;        // keys recorded since the last total (operator changes count back out)
-    int plainCount = 0;        // lines appended since the last total, not counting clears, settings, separators
+    bool enabled = true;  // the setting KenzanCheck; when off nothing is marked
+    int refStart = -1;    // first line of the reference calculation, -1 when there is none
+    int refLength = 0;    // its number of lines
+    int refPointer = 1;   // the reference line the next recorded key is compared with
+    int entryCount = 0;   // keys recorded since the last total (operator changes count back out)
+    int plainCount =
+        0;  // lines appended since the last total, not counting clears, settings, separators
     bool textMatched = false;  // the last compared text was equal
     bool codeMatched = false;  // the last compared code was equal
     int lastCode = 0;          // code of the last line appended by the line writer

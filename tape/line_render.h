@@ -10,14 +10,21 @@
 
 namespace nubra {
 
-inline constexpr std::size_t kLogLineCapacity = 100;  // terminator included, as the log file renders
+// Buffer sizes, terminator included: a line of the log file, a number with its separators.
+inline constexpr std::size_t kLogLineCapacity = 100;
+inline constexpr std::size_t kSeparatedNumberCapacity = 40;
 
 // The line cut to capacity - 1 bytes (never inside a double-byte character). makerStyle picks
 // the clear mark: " ＡＣ" in CASIO style, " Ｃ　" in SHARP style.
 std::string RenderLine(std::string_view text, int code, int kind, int makerStyle,
                        std::size_t capacity = kLogLineCapacity);
-std::string RenderLine(const TapeLine& line, int makerStyle, std::size_t capacity = kLogLineCapacity);
+std::string RenderLine(const TapeLine& line, int makerStyle,
+                       std::size_t capacity = kLogLineCapacity);
 
+// A number text with thousands separators, as the tape shows it ("1234.5" -> "1,234.5").
+std::string SeparatedNumber(std::string_view number);
+// A number text with thousands separators, as the tape shows it ("1234.5" -> "1,234.5").
+std::string SeparatedNumber(std::string_view number);
 // The five-byte mark column of a code (empty for a code without mark).
 std::string_view LineMark(int code, int makerStyle);
 // The operator shown inside the "K:" constant line: "＋", "－", "×", "÷", else a full-width space.

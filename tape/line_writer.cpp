@@ -1,6 +1,5 @@
 #include "tape/line_writer.h"
 
-#include "engine/number_format.h"
 #include "platform/date_text.h"
 #include "platform/sjis_text.h"
 #include "tape/line_render.h"
@@ -8,36 +7,28 @@
 namespace nubra {
 namespace {
 
-constexpr std::size_t kSeparatedNumberCapacity = 40;
-
-bool IsOneOf(int code, std::initializer_list<int> codes) {
-    for (int c : codes) {
-        if (c == code) return true;
-    }
-    return false;
-}
-
 bool IsSettingKindCode(int code) {
-    return IsOneOf(code, {kCodeMemoryClear, kCodeMemoryRecall, kCodeRoot, kCodeTaxIncluded, kCodeTaxExcluded,
-                          kCodeTaxAmountIncluded, kCodeTaxAmountExcluded, kCodeGrandTotalRecall,
-                          kCodeGrandTotalClear, kCodeTaxBase, kCodeRootOperand, kCodeContinuation,
-                          kCodeSetting});
+    return IsCodeIn(code, {kCodeMemoryClear, kCodeMemoryRecall, kCodeRoot, kCodeTaxIncluded,
+                           kCodeTaxExcluded, kCodeTaxAmountIncluded, kCodeTaxAmountExcluded,
+                           kCodeGrandTotalRecall, kCodeGrandTotalClear, kCodeTaxBase,
+                           kCodeRootOperand, kCodeContinuation, kCodeSetting});
 }
 
 bool IsPlainKindCode(int code) {
-    return IsOneOf(code, {kCodeClear, kCodeClearAll, kCodeErrorDivide, kCodeErrorOverflow, kCodeErrorMemory,
-                          kCodeErrorGrandTotal, kCodeErrorRoot});
+    return IsCodeIn(code, {kCodeClear, kCodeClearAll, kCodeErrorDivide, kCodeErrorOverflow,
+                           kCodeErrorMemory, kCodeErrorGrandTotal, kCodeErrorRoot});
 }
 
 // Lines that do not make a calculation begin or go on: clears, settings, separators.
 bool IsCountedLine(int code) {
-    return !IsOneOf(code, {kCodeMemoryClear, kCodeClear, kCodeClearAll, kCodeGrandTotalClear, kCodeSetting,
-                           kCodeSeparator});
+    return !IsCodeIn(code, {kCodeMemoryClear, kCodeClear, kCodeClearAll, kCodeGrandTotalClear,
+                            kCodeSetting, kCodeSeparator});
 }
 
 // Lines that open a calculation of their own even without a key recorded before them.
 bool StartsCalculationAlone(int code) {
-    return IsOneOf(code, {kCodeMemoryRecall, kCodeGrandTotalRecall, kCodeTaxBase, kCodeRootOperand});
+    return IsCodeIn(code,
+                    {kCodeMemoryRecall, kCodeGrandTotalRecall, kCodeTaxBase, kCodeRootOperand});
 }
 
 int ComparisonCodeFor(int code, bool isTotal) {
@@ -62,7 +53,8 @@ LineWriter::LineWriter(Tape& tape, CheckState& check, LineWriterHost& host)
 void LineWriter::RecordKey(std::string_view text, int code, bool isTotal) {
     const int comparisonCode = ComparisonCodeFor(code, isTotal);
     const bool entryMade = m_host.EntryMade();
-    const std::string recorded = CheckRecordKey(m_check, m_tape, text, code, comparisonCode, entryMade);
+    const std::string recorded =
+        CheckRecordKey(m_check, m_tape, text, code, comparisonCode, entryMade);
     if (isTotal) {
         TotalLine(recorded, code);
     } else if (IsOperatorChange(m_check, code, entryMade)) {
@@ -88,15 +80,14 @@ void LineWriter::TotalLine(std::string_view text, int code) {
         m_host.RefreshTapeWindow();
     }
     if (m_host.AutoDateOn()) AppendLine(DateTimeText(m_host.CurrentTime()), kCodeDateTime);
-    CheckSetReference(m_check, m_tape);
-    CheckNewCalculation(m_check);
+    CheckSetReference(m_check, m_tape);  // also starts the next calculation's counts
 }
 
 void LineWriter::AppendConstantLine() {
-    char operand[kSeparatedNumberCapacity];
-    InsertThousandsSeparators(operand, sizeof operand, m_host.ConstantOperand());
-    const std::string line = JoinTexts({"K:", ConstantOperatorMark(m_host.ConstantOperator()), operand, " >>"},
-                                       kTapeTextCapacity - 1);
+    const std::string operand = SeparatedNumber(m_host.ConstantOperand());
+    const std::string line =
+        JoinTexts({"K:", ConstantOperatorMark(m_host.ConstantOperator()), operand, " >>"},
+                  kTapeTextCapacity - 1);
     AppendLine(line, kCodeSetting);
 }
 

@@ -22,8 +22,8 @@ public:
     virtual int ConstantOperator() const = 0;     // 0 or 17..20
     virtual std::string ConstantOperand() const = 0;
     virtual bool GrandTotalOn() const = 0;
-    virtual bool AutoDateOn() const = 0;          // KenzanAutoDate: a date line after every total
-    virtual std::tm CurrentTime() const = 0;      // local time of the date line
+    virtual bool AutoDateOn() const = 0;      // KenzanAutoDate: a date line after every total
+    virtual std::tm CurrentTime() const = 0;  // local time of the date line
     virtual void RefreshTapeWindow() = 0;
 };
 

@@ -6,7 +6,8 @@
 
 namespace nubra {
 
-TapeLine::TapeLine(std::string_view lineText, int lineCode, int lineKind) : code(lineCode), kind(lineKind) {
+TapeLine::TapeLine(std::string_view lineText, int lineCode, int lineKind)
+    : code(lineCode), kind(lineKind) {
     SetText(lineText);
 }
 

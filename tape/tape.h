@@ -12,7 +12,7 @@
 namespace nubra {
 
 inline constexpr std::size_t kTapeTextCapacity = 20;  // the text cell: 19 bytes and a terminator
-inline constexpr int kTapeBlockLines = 5000;           // room grows in blocks of this many lines
+inline constexpr int kTapeBlockLines = 5000;          // room grows in blocks of this many lines
 
 struct TapeLine {
     char text[kTapeTextCapacity] = {};  // Shift-JIS, always terminated

@@ -48,7 +48,9 @@ TEST(CheckRecordKey, ComparesBlankedAndNormalisedText) {
         Tape tape;
         CheckState check;
         check.lastCode = c.lastCode;
-        EXPECT_EQ(CheckRecordKey(check, tape, c.text, c.code, c.comparisonCode, c.entryMade), c.compared) << c.name;
+        EXPECT_EQ(CheckRecordKey(check, tape, c.text, c.code, c.comparisonCode, c.entryMade),
+                  c.compared)
+            << c.name;
         EXPECT_EQ(check.entryCount, 1) << c.name;
     }
 }

@@ -25,9 +25,12 @@ void ExpectAll(const Case (&cases)[N], int makerStyle) {
 TEST(RenderLine, LiteralsAreShiftJisBytes) {
     EXPECT_EQ(LineMark(kCodePlus, kMakerSharp), "\x20\x81\x7B\x81\x40");
     EXPECT_EQ(LineMark(kCodeMemoryClear, kMakerSharp), "\x20\x81\x9F\x82\x6C");
-    EXPECT_EQ(RenderLine("2", kCodePlus, kKindMatched, kMakerSharp), "2\x20\x81\x7B\x81\x40\x20\x93\xAF");
-    EXPECT_EQ(RenderLine("", kCodeMemoryRecall, kKindSetting, kMakerSharp).substr(1), "\x20\x81\x9E\x82\x6C\x20\x81\x64");
-    EXPECT_EQ(RenderLine("80", kCodeTaxAmountIncluded, kKindSetting, kMakerSharp).substr(0, 5), "\x81\x63TAX");
+    EXPECT_EQ(RenderLine("2", kCodePlus, kKindMatched, kMakerSharp),
+              "2\x20\x81\x7B\x81\x40\x20\x93\xAF");
+    EXPECT_EQ(RenderLine("", kCodeMemoryRecall, kKindSetting, kMakerSharp).substr(1),
+              "\x20\x81\x9E\x82\x6C\x20\x81\x64");
+    EXPECT_EQ(RenderLine("80", kCodeTaxAmountIncluded, kKindSetting, kMakerSharp).substr(0, 5),
+              "\x81\x63TAX");
 }
 
 TEST(RenderLine, NumberLinesGetSeparatorsAndCleanup) {
@@ -78,7 +81,8 @@ TEST(RenderLine, ClearSignErrorSeparatorAndDateLines) {
         {"separator", "", kCodeSeparator, kKindSeparator, " "},
         {"date", "2024/03/05 07:08:09", kCodeDateTime, kKindDateTime, "[2024/03/05 07:08:09]"},
         {"division by zero", "0", kCodeErrorDivide, kKindPlain, "0 Ｅ０ 　"},
-        {"overflow keeps its zeros", "1.0000000000000", kCodeErrorOverflow, kKindPlain, "1.0000000000000 ＥＦ 　"},
+        {"overflow keeps its zeros", "1.0000000000000", kCodeErrorOverflow, kKindPlain,
+         "1.0000000000000 ＥＦ 　"},
         {"memory overflow", "0", kCodeErrorMemory, kKindPlain, "0 ＭＦ 　"},
         {"grand total overflow", "0", kCodeErrorGrandTotal, kKindPlain, "0 ＊Ｆ 　"},
         {"root of a negative", "0", kCodeErrorRoot, kKindPlain, "0 Ｅ０ 　"},
@@ -93,7 +97,8 @@ TEST(RenderLine, ClearMarkFollowsTheMakerStyle) {
 
 TEST(RenderLine, RecalculationLinesShowTheirTextAndMarkWithArrows) {
     const Case cases[] = {
-        {"header", "-------再計算------", kCodeUnmarkedText, kKindRecalcInfo, "-------再計算------ <<"},
+        {"header", "-------再計算------", kCodeUnmarkedText, kKindRecalcInfo,
+         "-------再計算------ <<"},
         {"first-run total", "1000", kCodeTotalToGrandTotal, kKindFirstRun, "1,000 ＊+  <<"},
         {"first-run M+", "12345", kCodeMemoryPlus, kKindFirstRun, "12,345 Ｍ+  <<"},
         {"first-run operand keeps its text", "1000", kCodePlus, kKindFirstRun, "1000 ＋　 <<"},

@@ -20,7 +20,8 @@ TEST_F(WriterTest, TotalCodeFollowsTheGrandTotalSetting) {
     Operand("50", kCodeTimes);
     Operand("10", kCodePercent);
     Result("5", kCodePercent);
-    EXPECT_EQ(LinesOf(tape, 2), (Lines{{"10", kCodePercent, kKindPlain}, {"5", kCodeTotal, kKindPlain}}));
+    EXPECT_EQ(LinesOf(tape, 2),
+              (Lines{{"10", kCodePercent, kKindPlain}, {"5", kCodeTotal, kKindPlain}}));
 }
 
 TEST_F(WriterTest, DateLineFollowsEveryTotalWhenSwitchedOn) {
@@ -52,7 +53,8 @@ TEST_F(WriterTest, OperatorChangeSkipsASettingLineWrittenInBetween) {
     Operand("2", kCodePlus);
     writer.AppendLine("DIGIT:10 >>", kCodeSetting);
     KeyWithoutEntry("2", kCodeTimes);
-    EXPECT_EQ(LinesOf(tape, 1), (Lines{{"2", kCodeTimes, kKindUnmarked}, {"DIGIT:10 >>", kCodeSetting, kKindSetting}}));
+    EXPECT_EQ(LinesOf(tape, 1), (Lines{{"2", kCodeTimes, kKindUnmarked},
+                                       {"DIGIT:10 >>", kCodeSetting, kKindSetting}}));
 }
 
 TEST_F(WriterTest, EqualsWithoutANumberWritesAnEmptyEqualsLine) {
@@ -221,7 +223,9 @@ TEST_F(WriterTest, MemoryClearAfterATotalNeedsNoSeparatorOfItsOwn) {
     Calculation("2", kCodePlus, "3", "5");
     writer.AppendLine("", kCodeMemoryClear);
     Operand("4", kCodePlus);
-    EXPECT_EQ(LinesOf(tape, 4), (Lines{{"", kCodeMemoryClear, kKindSetting}, kSeparator, {"4", kCodePlus, kKindPlain}}));
+    EXPECT_EQ(
+        LinesOf(tape, 4),
+        (Lines{{"", kCodeMemoryClear, kKindSetting}, kSeparator, {"4", kCodePlus, kKindPlain}}));
 }
 
 TEST_F(WriterTest, ClearKeysAndTheCalculationAfterThem) {
@@ -256,7 +260,8 @@ TEST_F(WriterTest, ClearingTheTapeMidCalculationLeavesTheContinuationMarker) {
 
     Operand("1", kCodeEquals);
     Result("5", kCodeEquals);
-    EXPECT_EQ(LinesOf(tape, 2), (Lines{{"1", kCodeEquals, kKindPlain}, {"5", kCodeTotalToGrandTotal, kKindPlain}}))
+    EXPECT_EQ(LinesOf(tape, 2),
+              (Lines{{"1", kCodeEquals, kKindPlain}, {"5", kCodeTotalToGrandTotal, kKindPlain}}))
         << "the calculation goes on in the continued block";
 
     writer.ClearTape(false);

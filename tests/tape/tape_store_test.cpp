@@ -1,9 +1,9 @@
-#include "tape/tape.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "tape/tape.h"
 
 namespace nubra {
 namespace {
@@ -123,7 +123,8 @@ TEST(TapeStore, InsertAndEraseWithinTheTapeOnly) {
 }
 
 TEST(TapeStore, ReplaceRangeSwapsABlockForAnyNumberOfLines) {
-    const std::vector<TapeLine> two = {TapeLine("a", 0, kKindRecalcInfo), TapeLine("b", 0, kKindRecalcInfo)};
+    const std::vector<TapeLine> two = {TapeLine("a", 0, kKindRecalcInfo),
+                                       TapeLine("b", 0, kKindRecalcInfo)};
     struct Case {
         const char* name;
         int first;

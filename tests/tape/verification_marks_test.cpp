@@ -31,7 +31,8 @@ TEST_F(WriterTest, DifferentCalculationMarksOnlyTheLinesThatAgree) {
     Calculation("2", kCodePlus, "4", "6");
     EXPECT_EQ(KindsFrom(tape, 5), (Kinds{kM, kP, kP}));
     Calculation("2", kCodeMinus, "4", "-2");
-    EXPECT_EQ(KindsFrom(tape, 9), (Kinds{kP, kM, kP})) << "compared with the calculation just before";
+    EXPECT_EQ(KindsFrom(tape, 9), (Kinds{kP, kM, kP}))
+        << "compared with the calculation just before";
 }
 
 TEST_F(WriterTest, MarksAcrossDateLinesAndASettingChangedInTheReference) {
@@ -51,9 +52,9 @@ TEST_F(WriterTest, OperatorChangedInTheSecondRunStillMatches) {
     KeyWithoutEntry("2", kCodeMinus);
     Operand("3", kCodeEquals);
     Result("-1", kCodeEquals);
-    EXPECT_EQ(LinesOf(tape, 5), (Lines{{"2", kCodeMinus, kM},
-                                       {"3", kCodeEquals, kM},
-                                       {"-1", kCodeTotalToGrandTotal, kM}}));
+    EXPECT_EQ(
+        LinesOf(tape, 5),
+        (Lines{{"2", kCodeMinus, kM}, {"3", kCodeEquals, kM}, {"-1", kCodeTotalToGrandTotal, kM}}));
 }
 
 TEST_F(WriterTest, OperatorChangeDoesNotAdvanceTheReference) {

@@ -87,7 +87,8 @@ protected:
     void Result(const std::string& text, int code) { writer.RecordKey(text, code, true); }
 
     // a op b = result, as OperatorKey records it.
-    void Calculation(const std::string& a, int op, const std::string& b, const std::string& result) {
+    void Calculation(const std::string& a, int op, const std::string& b,
+                     const std::string& result) {
         Operand(a, op);
         Operand(b, kCodeEquals);
         Result(result, kCodeEquals);
