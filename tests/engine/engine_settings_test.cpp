@@ -1,0 +1,123 @@
+// The setters: replacements, the maker-style switch and the setting lines they leave.
+#include <gtest/gtest.h>
+
+#include "engine/operation_codes.h"
+#include "tests/engine/engine_keys.h"
+
+namespace nubra::test {
+namespace {
+
+TEST(Settings, DigitsOutsideEightToFourteenBecomeFourteen) {
+    CalculatorEngine engine;
+    engine.SetDigits(16);
+    EXPECT_EQ(engine.Config().digits, 14);
+    engine.SetDigits(8);
+    EXPECT_EQ(engine.Config().digits, 8);
+}
+
+TEST(Settings, SharpReplacesRoundFullByCut) {
+    CalculatorEngine engine;
+    engine.SetRoundMode(kRoundFull);
+    EXPECT_EQ(engine.Config().roundMode, kRoundCut);
+    engine.SetMakerStyle(kMakerCasio);
+    engine.SetDecimalMode(kDecimalFloating);
+    EXPECT_EQ(engine.Config().decimalMode, 5);
+}
+
+TEST(Settings, MakerSwitchMovesTheFPosition) {
+    EngineHarness h(kMakerSharp, kRoundCut, kDecimalFloating);
+    h.engine.SetMakerStyle(kMakerCasio);
+    EXPECT_EQ(h.engine.Config().roundMode, kRoundFull);
+    EXPECT_EQ(h.engine.Config().decimalMode, 5);
+    h.engine.SetMakerStyle(kMakerSharp);
+    EXPECT_EQ(h.engine.Config().roundMode, kRoundCut);
+    EXPECT_EQ(h.engine.Config().decimalMode, kDecimalFloating);
+}
+
+TEST(Settings, BeforeStartupEndsTheyWriteNoLines) {
+    CalculatorEngine engine;
+    engine.SetDigits(10);
+    engine.SetRoundMode(kRoundHalfUp);
+    engine.SetMakerStyle(kMakerCasio);
+    engine.SetAnswerCheck(false);
+    engine.SetGrandTotalOn(false);
+    EXPECT_EQ(engine.GetTape().Count(), 0);
+}
+
+struct SettingLineCase {
+    const char* name;
+    void (*change)(CalculatorEngine&);
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const SettingLineCase& c, std::ostream* os) { *os << c.name; }
+
+class SettingLines : public ::testing::TestWithParam<SettingLineCase> {};
+
+TEST_P(SettingLines, LeaveTheLastChangeOnly) {
+    EngineHarness h;
+    GetParam().change(h.engine);
+    EXPECT_EQ(h.Lines(), GetParam().lines);
+    for (int i = 1; i < h.engine.GetTape().Count(); ++i) {
+        EXPECT_EQ(h.engine.GetTape().Line(i).kind, kKindSetting);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SettingLines,
+    ::testing::Values(SettingLineCase{"digits twice",
+                                      [](CalculatorEngine& e) {
+                                          e.SetDigits(12);
+                                          e.SetDigits(10);
+                                      },
+                                      {"DIGIT:10 >>|999"}},
+                      SettingLineCase{"round three times",
+                                      [](CalculatorEngine& e) {
+                                          e.SetRoundMode(kRoundUp);
+                                          e.SetDecimalMode(2);
+                                          e.SetRoundMode(kRoundHalfUp);
+                                      },
+                                      {"Rs:5/4 Dc:2 >>|999"}},
+                      SettingLineCase{
+                          "unchanged value", [](CalculatorEngine& e) { e.SetDigits(14); }, {}},
+                      SettingLineCase{"maker",
+                                      [](CalculatorEngine& e) { e.SetMakerStyle(kMakerCasio); },
+                                      {"TYPE:CASIO >>|999"}},
+                      SettingLineCase{"answer check",
+                                      [](CalculatorEngine& e) { e.SetAnswerCheck(false); },
+                                      {"ｱﾝｻｰﾁｪｯｸ:OFF >>|999"}},
+                      SettingLineCase{"grand total",
+                                      [](CalculatorEngine& e) { e.SetGrandTotalOn(false); },
+                                      {"ｸﾞﾗﾝﾄﾞﾄｰﾀﾙ:OFF >>|999"}},
+                      SettingLineCase{"different settings keep their lines",
+                                      [](CalculatorEngine& e) {
+                                          e.SetDigits(12);
+                                          e.SetRoundMode(kRoundUp);
+                                      },
+                                      {"DIGIT:12 >>|999", "Rs:UP Dc:F >>|999"}}));
+
+TEST(Settings, LegacyPercentTypeStartsInCasioStyleWithAMessage) {
+    CalculatorEngine engine;
+    RecordingMessageSink messages;
+    engine.ApplyLegacyPercentType(1, messages);
+    EXPECT_EQ(engine.Config().makerStyle, kMakerSharp);
+    EXPECT_TRUE(messages.Messages().empty());
+    engine.ApplyLegacyPercentType(2, messages);
+    EXPECT_EQ(engine.Config().makerStyle, kMakerCasio);
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    EXPECT_EQ(
+        messages.Messages()[0],
+        "以前の設定でパーセント計算がカシオ式で選択されていますので、カシオ式として起動します。");
+}
+
+TEST(Settings, ListenerHearsSettingsAndMakerRepaint) {
+    EngineHarness h;
+    h.listener.Clear();
+    h.engine.SetMakerStyle(kMakerCasio);
+    EXPECT_EQ(h.listener.Count(ListenerEventKind::PanelRepaintRequested), 1);
+    EXPECT_GE(h.listener.Count(ListenerEventKind::SettingsChanged), 1);
+    EXPECT_GE(h.listener.Count(ListenerEventKind::TapeChanged), 1);
+}
+
+}  // namespace
+}  // namespace nubra::test
