@@ -57,18 +57,20 @@ void LineWriter::RecordKey(std::string_view text, int code, bool isTotal) {
         CheckRecordKey(m_check, m_tape, text, code, comparisonCode, entryMade);
     if (isTotal) {
         TotalLine(recorded, code);
-    } else if (IsOperatorChange(m_check, code, entryMade)) {
-        ReplaceOperator(code);
-    } else {
-        AppendLine(recorded, comparisonCode);
+        return;
     }
+    const bool replaced = IsOperatorChange(m_check, code, entryMade) && ReplaceOperator(code);
+    if (!replaced) AppendLine(recorded, comparisonCode);
 }
 
-void LineWriter::ReplaceOperator(int code) {
+bool LineWriter::ReplaceOperator(int code) {
+    // Only an operand line of this calculation takes the new operator. When the tape was
+    // cleared since, the nearest such line is the separator: the operand is written anew.
     TapeLine* line = m_tape.MutableLine(m_tape.LastNonSettingIndex());
-    if (line == nullptr) return;
+    if (line == nullptr || line->code == kCodeSeparator) return false;
     line->code = code;
     line->kind = m_check.textMatched && m_check.codeMatched ? kKindMatched : kKindUnmarked;
+    return true;
 }
 
 void LineWriter::TotalLine(std::string_view text, int code) {

@@ -54,7 +54,7 @@ public:
 private:
     void AppendSeparatorsBefore(int code);
     void AppendConstantLine();
-    void ReplaceOperator(int code);
+    bool ReplaceOperator(int code);
 
     Tape& m_tape;
     CheckState& m_check;

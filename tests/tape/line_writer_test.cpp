@@ -268,5 +268,15 @@ TEST_F(WriterTest, ClearingTheTapeMidCalculationLeavesTheContinuationMarker) {
     EXPECT_EQ(tape.Count(), 0);
 }
 
+TEST_F(WriterTest, OperatorChangedRightAfterAClearedTapeWritesTheOperandAnew) {
+    Operand("5", kCodePlus);
+    writer.ClearTape(true);
+    KeyWithoutEntry("5", kCodeMinus);
+    EXPECT_EQ(
+        LinesOf(tape),
+        (Lines{kSeparator, {"", kCodeContinuation, kKindSetting}, {"5", kCodeMinus, kKindPlain}}))
+        << "the separator keeps its code";
+}
+
 }  // namespace
 }  // namespace nubra::testing
