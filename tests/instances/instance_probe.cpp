@@ -1,0 +1,135 @@
+// A stand-in for the calculator in the instance tests: it runs the real start-up decision,
+// child set-up, messages and exit steps, with stdout lines in place of windows.
+//
+// Lines written: "role main|child", "pid <n>", "listening", "request restore|move|close",
+// "posted move <1|0>", "exit". Lines read from stdin: "move" (a child asks the main instance
+// to come to the corner), "exit" (close the main window).
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "platform/data_paths.h"
+#include "platform/file_ops.h"
+#include "shell/child_instance.h"
+#include "shell/instance_channel.h"
+#include "shell/instance_children.h"
+#include "shell/instance_lock.h"
+#include "shell/instance_role.h"
+#include "shell/instance_runtime_folder.h"
+#include "shell/instance_titles.h"
+
+namespace {
+
+void Say(const std::string& line) { std::cout << line << std::endl; }
+
+const char* NameOf(nubra::InstanceRequest request) {
+    switch (request) {
+        case nubra::InstanceRequest::RestoreFromTray:
+            return "restore";
+        case nubra::InstanceRequest::MoveToCornerAndRestore:
+            return "move";
+        case nubra::InstanceRequest::Close:
+            return "close";
+    }
+    return "?";
+}
+
+// The settings object is not the point here: the child set-up only has to flush it and
+// switch it to the copy.
+class SettingsStandIn final : public nubra::ChildSettingsSwitch {
+public:
+    void Flush() override {}
+    void ReopenOn(const std::string& path) override { Say("settings " + path); }
+};
+
+class Probe {
+public:
+    Probe()
+        : m_paths(nubra::DataPaths::FromEnvironment()),
+          m_runtimeFolder(nubra::InstanceRuntimeFolder()),
+          m_poster(m_runtimeFolder),
+          m_listener(m_runtimeFolder) {}
+
+    void Start() {
+        const bool isMain = nubra::DecideInstanceRole(m_paths, m_lock, m_runtimeFolder, m_poster);
+        Say(isMain ? "role main" : "role child");
+        Say("pid " + std::to_string(getpid()));
+        if (!isMain) {
+            SettingsStandIn settings;
+            nubra::SetUpChildFiles(m_paths, static_cast<std::uint32_t>(getpid()), settings);
+        }
+        const std::string title = isMain ? std::string(nubra::kMainWindowTitle)
+                                         : nubra::ChildWindowTitle(m_paths.ChildPid());
+        QObject::connect(&m_listener, &nubra::InstanceListener::requestReceived,
+                         [this](nubra::InstanceRequest request) { OnRequest(request); });
+        Say(m_listener.Listen(title) ? "listening" : "not listening");
+    }
+
+    void OnCommand(const std::string& command) {
+        if (command == "move") {
+            const bool posted = m_poster.Post(nubra::kMainWindowTitle,
+                                              nubra::InstanceRequest::MoveToCornerAndRestore);
+            Say(std::string("posted move ") + (posted ? "1" : "0"));
+        } else if (command == "exit") {
+            Exit();
+        }
+    }
+
+private:
+    void OnRequest(nubra::InstanceRequest request) {
+        Say(std::string("request ") + NameOf(request));
+        if (request == nubra::InstanceRequest::Close) Exit();
+    }
+
+    // The exit steps on files, as the main window's destruction runs them.
+    void Exit() {
+        m_listener.Stop();
+        if (m_paths.IsMainInstance()) {
+            nubra::CloseChildInstances(m_paths, m_poster);
+            nubra::EmptyChildFolder(m_paths);
+        } else {
+            nubra::DeleteChildFiles(m_paths);
+        }
+        m_lock.Release();
+        Say("exit");
+        QCoreApplication::quit();
+    }
+
+    nubra::DataPaths m_paths;
+    std::string m_runtimeFolder;
+    nubra::InstanceLock m_lock;
+    nubra::LocalSocketPoster m_poster;
+    nubra::InstanceListener m_listener;
+};
+
+// Empty at the end of the input.
+std::optional<std::string> ReadLineFromStdin() {
+    std::string line;
+    char c = 0;
+    ssize_t count = 0;
+    while ((count = read(STDIN_FILENO, &c, 1)) == 1 && c != '\n') line += c;
+    if (count <= 0 && line.empty()) return std::nullopt;
+    return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    Probe probe;
+    probe.Start();
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&probe, &input] {
+        const auto line = ReadLineFromStdin();
+        if (line) {
+            probe.OnCommand(*line);
+        } else {
+            input.setEnabled(false);
+        }
+    });
+    return QCoreApplication::exec();
+}
