@@ -85,7 +85,6 @@ void CalculatorEngine::ClearCalculation(int code) {
     m_reg.pendingOperator = 0;
     m_reg.entryMade = false;
     ClearConstant();
-    if (casio) SetMark(mark::kConstant, false);
     CheckRestartCalculation(m_check);
     m_reg.casioPercentBase.Clear();
     if (code == opcode::kClearAll) {

@@ -59,6 +59,9 @@ void CalculatorEngine::OperatorKey(int key) {
 // The first operator of a calculation, or = and % applying the constant to the display.
 void CalculatorEngine::NoPendingOperator(int key, OperatorStep& step) {
     m_reg.accumulator = m_reg.display;
+    // The result of a CASIO mark-up is taken as this key's operand: recorded as a number line,
+    // not as an operator replacing the code of the total before the mark-up.
+    if (!m_reg.entryMade && LastLineCode() == kCodeTaxIncluded) m_reg.entryMade = true;
     const bool sharp = m_config.makerStyle == kMakerSharp;
     const bool hasConstant = m_reg.constantOperator != 0;
     const bool finishing = key == opcode::kPercent || key == opcode::kEquals;
@@ -181,9 +184,11 @@ void CalculatorEngine::SetConstant(int key, std::string_view operandShown) {
     }
 }
 
+// K shows that a constant exists, so it goes off with the constant, whatever cleared it.
 void CalculatorEngine::ClearConstant() {
     m_reg.constantOperator = 0;
     m_reg.constantOperand = "0";
+    SetMark(mark::kConstant, false);
 }
 
 // CASIO: + or - after a x ... % adds the percentage to its base or takes it off (mark-up and
@@ -197,6 +202,7 @@ void CalculatorEngine::CasioMarkUp(int key) {
     if (IsOverflow(out, m_config.digits, m_reg.errorState)) {
         ShowOverflow(out);
     } else {
+        FitToDigits(out, sizeof out, m_config.digits);  // not rounded, but within the display
         DrawNumber(out);
         AppendLine(m_reg.casioPercentBase, kCodeTaxIncluded);
         AppendLine(m_reg.accumulator,

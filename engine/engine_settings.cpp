@@ -75,7 +75,6 @@ void CalculatorEngine::SetMakerStyle(int style) {
     m_config.decimalMode = NormaliseDecimalMode(value, m_config.decimalMode);
     ClearConstant();
     m_reg.constantRepeatCount = 0;
-    SetMark(mark::kConstant, false);
     if (m_initialised) {
         WriteSettingLine("TYPE:", "TYPE:" + MakerName(value));
         m_listener->PanelRepaintRequested();

@@ -76,6 +76,13 @@ TEST(ConstantMark, ANewOperatorClearsTheCasioConstant) {
     EXPECT_FALSE(casio.Lit(mark::kConstant));
 }
 
+TEST(ConstantMark, GoesOffWhenMemoryPlusDropsTheConstant) {
+    EngineHarness casio(kMakerCasio);
+    casio.Press("3 + + m+");
+    EXPECT_EQ(casio.engine.Registers().constantOperator, 0);
+    EXPECT_FALSE(casio.Lit(mark::kConstant));
+}
+
 TEST(ConstantMark, ChangingTheMakerStyleClearsTheConstant) {
     EngineHarness casio(kMakerCasio);
     casio.Press("3 + +");

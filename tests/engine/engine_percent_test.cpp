@@ -85,8 +85,11 @@ TEST(CasioMarkUp, WritesBaseAmountAndResultAndLeavesTheCalculationOpen) {
               (std::vector<std::string>{"1000|11", "50|48", "1050|11"}));
     EXPECT_EQ(h.engine.Registers().pendingOperator, 0);
     EXPECT_TRUE(h.engine.Registers().casioPercentBase.Empty());
-    h.Press("* 2 =");  // the next operator takes the shown value
+    h.Press("* 2 =");  // the next operator takes the shown value as its operand
     EXPECT_EQ(h.Display(), "2100");
+    const std::vector<std::string> after = h.Lines();
+    EXPECT_EQ(std::vector<std::string>(after.end() - 4, after.end()),
+              (std::vector<std::string>{"1050|11", "1050|19", "2|99", "2100|223"}));
 }
 
 TEST(CasioMarkUp, DiscountWritesTheAmountAsExcluded) {
