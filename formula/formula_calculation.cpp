@@ -52,7 +52,7 @@ FormulaOutcome CalculateFormula(std::string_view raw, const FormulaSettings& set
         DecimalLimitsGuard limits(digits.integerDigits + kFormulaGuardDigits, digits.fractionDigits + kFormulaGuardDigits);
         CheckFormula(outcome.error, buffer, raw);
     }
-    outcome.canonical = buffer.View();
+    if (!outcome.error.failed) outcome.canonical = buffer.View();
     EvaluateFormula(outcome.error, buffer, digits);
     LimitAnswer(outcome.error, buffer, digits);
     if (IsFailedText(buffer.View()) || outcome.error.failed) {

@@ -21,7 +21,7 @@ struct FormulaSettings {
 struct FormulaOutcome {
     bool ok = false;
     FormulaErrorState error;
-    std::string canonical;    // the formula as the check left it
+    std::string canonical;    // the formula as the check left it ("" when the check failed)
     std::string answer;       // the answer as computed, or "error"
     std::string grouped;      // GroupAnswer of the answer (the answer itself without grouping)
     std::string status;       // "計算式： OK" or "計算式： NG"
