@@ -206,7 +206,9 @@ private:
             -101, -100, 1,  3,  4,   5,   6,   7,   9,   11,  12,  16,  17,  18,  19,  20,  48,
             49,   50,   51, 99, 222, 223, 230, 240, 801, 802, 803, 804, 807, 830, 831, 841, 999};
         const Tape& tape = m_engine.GetTape();
-        if (tape.Count() > 0) EXPECT_EQ(tape.Line(0).code, kCodeSeparator) << Trail();
+        if (tape.Count() > 0) {
+            EXPECT_EQ(tape.Line(0).code, kCodeSeparator) << Trail();
+        }
         for (int i = 0; i < tape.Count(); ++i) {
             const TapeLine& line = tape.Line(i);
             ASSERT_TRUE(codes.contains(line.code))

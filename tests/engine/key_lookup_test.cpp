@@ -60,11 +60,14 @@ TEST(Dispatch, DrawsTheFaceAndRoutesWindowKeys) {
     CalculatorEngine engine(&listener);
     engine.Dispatch(opcode::kFormulaWindow);
     ASSERT_EQ(listener.Events().size(), 2u);
-    EXPECT_EQ(listener.Events()[0], (ListenerEvent{ListenerEventKind::KeyFacePressed, 26}));
-    EXPECT_EQ(listener.Events()[1], (ListenerEvent{ListenerEventKind::WindowKeyPressed, 26}));
+    EXPECT_EQ(listener.Events()[0],
+              (ListenerEvent{ListenerEventKind::KeyFacePressed, 26, false, {}}));
+    EXPECT_EQ(listener.Events()[1],
+              (ListenerEvent{ListenerEventKind::WindowKeyPressed, 26, false, {}}));
     listener.Clear();
     engine.Dispatch(opcode::kClearSecond);
-    EXPECT_EQ(listener.Events().front(), (ListenerEvent{ListenerEventKind::KeyFacePressed, 8}));
+    EXPECT_EQ(listener.Events().front(),
+              (ListenerEvent{ListenerEventKind::KeyFacePressed, 8, false, {}}));
     EXPECT_EQ(listener.Count(ListenerEventKind::FocusReturned), 1);
     EXPECT_EQ(listener.Count(ListenerEventKind::EnlargedDisplayRefreshRequested), 1);
 }
@@ -80,7 +83,7 @@ TEST(Dispatch, TellsTheListenerWhatToDraw) {
     EXPECT_GE(listener.Count(ListenerEventKind::TapeChanged), 1);
     const auto& events = listener.Events();
     EXPECT_NE(std::find(events.begin(), events.end(),
-                        ListenerEvent{ListenerEventKind::MarkChanged, 99, true}),
+                        ListenerEvent{ListenerEventKind::MarkChanged, 99, true, {}}),
               events.end());
 }
 
