@@ -18,12 +18,20 @@ struct NormalChar {
 };
 
 struct SymbolMapping {
-    std::string_view symbol;  // a double-byte character
+    std::string_view symbol;  // a double-byte character, as its Shift-JIS bytes
     std::string_view text;
 };
 
+// Written as bytes so that the table means the same whatever the compiler does with literals.
 constexpr SymbolMapping kSymbols[] = {
-    {"÷", "/"}, {"×", "*"}, {"＊", "*"}, {"＋", "+"}, {"－", "-"}, {"π", "pi"}, {"Π", "pi"}, {"√", "sq"},
+    {"\x81\x80", "/"},   // division sign
+    {"\x81\x7E", "*"},   // multiplication sign
+    {"\x81\x96", "*"},   // full-width asterisk
+    {"\x81\x7B", "+"},   // full-width plus
+    {"\x81\x7C", "-"},   // full-width minus
+    {"\x83\xCE", "pi"},  // small pi
+    {"\x83\xAE", "pi"},  // capital pi
+    {"\x81\xE3", "sq"},  // square root
 };
 
 char NormaliseSingle(char c) {

@@ -20,9 +20,9 @@ bool FormulaText::Replace(std::size_t index, std::size_t count, std::string_view
     if (newLength > kFormulaMaxLength) return false;
     // text may point into this buffer: copy it aside before the tail moves.
     char inserted[kFormulaMaxLength];
-    std::memcpy(inserted, text.data(), text.size());
+    if (!text.empty()) std::memcpy(inserted, text.data(), text.size());
     std::memmove(m_text + index + text.size(), m_text + index + count, m_length - index - count);
-    std::memcpy(m_text + index, inserted, text.size());
+    if (!text.empty()) std::memcpy(m_text + index, inserted, text.size());
     m_length = newLength;
     m_text[m_length] = '\0';
     return true;
