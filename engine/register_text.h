@@ -22,7 +22,7 @@ public:
 
     void Set(std::string_view text) {
         const std::size_t n = text.size() < kCapacity ? text.size() : kCapacity - 1;
-        std::memmove(m_text, text.data(), n);
+        if (n > 0) std::memmove(m_text, text.data(), n);  // an empty view may have no pointer
         m_text[n] = '\0';
         m_length = n;
     }

@@ -132,5 +132,22 @@ TEST(TapeClear, InTheMiddleOfACalculationLeavesTheContinuationMarker) {
     EXPECT_EQ(h.Display(), "5");
 }
 
+TEST(TakeOver, ContinuesARecalculatedCalculation) {
+    EngineHarness h;
+    h.Press("2 + 3");
+    h.engine.TakeOverCalculation("250", opcode::kPlus, "4");
+    EXPECT_EQ(h.Display(), "4");
+    EXPECT_TRUE(h.Lit(opcode::kPlus));
+    EXPECT_EQ(h.engine.AnswerLabel(), "250");
+    h.Press("=");
+    EXPECT_EQ(h.Display(), "254");
+
+    h.engine.TakeOverCalculation("1200", opcode::kTimes, "");
+    EXPECT_EQ(h.Display(), "1200");
+    EXPECT_FALSE(h.engine.Registers().entryMade);
+    h.Press("2 =");
+    EXPECT_EQ(h.Display(), "2400");
+}
+
 }  // namespace
 }  // namespace nubra::test

@@ -99,6 +99,12 @@ TEST(CasioMarkUp, DiscountWritesTheAmountAsExcluded) {
     EXPECT_EQ(h.Lines()[h.Lines().size() - 2], "50|49");
 }
 
+TEST(CasioMarkUp, ResultIsCutToTheDigitsButNotRounded) {
+    EngineHarness h(kMakerCasio, kRoundCut, 2, 8);
+    h.Press("1234567.8 * 5 % +");  // 1234567.8 + 61728.39 (the amount, rounded by %)
+    EXPECT_EQ(h.Display(), "1296296.1");
+}
+
 TEST(GrandTotalOfPercent, SharpAddsCasioDoesNot) {
     EngineHarness sharp(kMakerSharp);
     sharp.Press("50 * 10 %");

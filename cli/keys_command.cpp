@@ -1,0 +1,61 @@
+#include "cli/keys_command.h"
+
+#include <ostream>
+#include <variant>
+
+#include "cli/keys_options.h"
+#include "cli/keys_report.h"
+#include "engine/calculator_engine.h"
+#include "engine/selectors.h"
+
+namespace nubra::cli {
+namespace {
+
+// The settings a user would have chosen, through the menus' setters and in their order,
+// before the first key so that they leave no setting lines.
+void ApplyOptions(CalculatorEngine& engine, const KeysOptions& o) {
+    engine.SetMakerStyle(o.makerStyle);
+    engine.SetRoundMode(o.roundMode.value_or(DefaultRoundMode(o.makerStyle)));
+    engine.SetDecimalMode(o.decimalMode.value_or(DefaultDecimalMode(o.makerStyle)));
+    engine.SetDigits(o.digits);
+    engine.SetGrandTotalOn(o.grandTotalOn);
+    engine.SetAnswerCheck(o.answerCheckOn);
+    engine.SetTaxRates(o.taxRate1, o.taxRate2);
+    engine.SetActiveTaxRate(o.activeTaxRate);
+    if (o.memory) engine.RestoreMemory(*o.memory);
+    engine.SetCheckOn(o.checkOn);
+    engine.SetAutoDate(o.dateOn);
+    engine.FinishStartup();
+}
+
+}  // namespace
+
+int RunKeysCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    auto parsed = ParseKeysOptions(args);
+    if (const UsageError* usage = std::get_if<UsageError>(&parsed)) {
+        err << "nubra-cli keys: " << usage->message << "\n";
+        return 2;
+    }
+    const KeysOptions& options = std::get<KeysOptions>(parsed);
+    if (!options.edits.empty()) {
+        err << "nubra-cli keys: --edit: tape edits are not available in this build\n";
+        return 2;
+    }
+
+    CalculatorEngine engine;
+    ApplyOptions(engine, options);
+    std::vector<KeyStep> steps;
+    for (const KeysOptions::Key& key : options.keys) {
+        for (const int code : key.codes) engine.Dispatch(code);
+        if (options.trace) steps.push_back(CaptureStep(key.token, engine));
+    }
+
+    if (options.json) {
+        out << JsonReport(engine, steps, options.trace, {}, false);
+    } else {
+        out << TextReport(engine, steps, options.trace);
+    }
+    return engine.Registers().errorState != 0 ? 1 : 0;
+}
+
+}  // namespace nubra::cli

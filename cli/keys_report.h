@@ -1,0 +1,35 @@
+// The report of `nubra-cli keys`: the engine's state after the keys, as text or JSON, in UTF-8.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/calculator_engine.h"
+
+namespace nubra::cli {
+
+// The state after one key token, for --trace.
+struct KeyStep {
+    std::string key;  // the token as typed
+    std::string display;
+    int error = 0;
+    std::vector<int> marks;
+    std::string memory;
+    std::string grandTotal;
+};
+
+// The result of one tape edit, for --edit.
+struct EditReport {
+    bool refused = false;  // "result": null
+    int result = 0;
+    std::string message;   // Shift-JIS
+};
+
+KeyStep CaptureStep(const std::string& key, const CalculatorEngine& engine);
+std::vector<int> LitMarks(const CalculatorEngine& engine);
+
+std::string TextReport(const CalculatorEngine& engine, const std::vector<KeyStep>& steps, bool trace);
+std::string JsonReport(const CalculatorEngine& engine, const std::vector<KeyStep>& steps, bool trace,
+                       const std::vector<EditReport>& edits, bool withEdits);
+
+}  // namespace nubra::cli
