@@ -175,6 +175,14 @@ void WriteResult(char* out, std::size_t capacity, const Whole& magnitude, int fr
     WriteText(out, capacity, std::string_view(text, static_cast<std::size_t>(t)));
 }
 
+// Writes an operand back as a canonical text with the given sign.
+void WriteOperand(char* out, std::size_t capacity, const Operand& op, bool negative, const ActiveLimits& limits) {
+    if (op.overflow) return WriteOverflow(out, capacity);
+    Whole w;
+    digits::FromDigits(w, op.Digits());
+    WriteResult(out, capacity, w, op.fraction, negative, limits);
+}
+
 // Loads an operand's digits padded on the right to `fraction` fraction places, with its last
 // `cut` digits turned to zero (the digit limit of addition truncates each operand).
 void LoadAligned(Whole& w, const Operand& op, int fraction, int cut) {
@@ -244,9 +252,7 @@ void DecimalSub(char* out, std::size_t capacity, std::string_view x, std::string
     Operand b;
     ReadOperand(b, y, limits);
     if (b.overflow) return WriteOverflow(out, capacity);
-    Whole wb;
-    digits::FromDigits(wb, b.Digits());
-    WriteResult(inverted, sizeof inverted, wb, b.fraction, !b.negative && !b.IsZero(), limits);
+    WriteOperand(inverted, sizeof inverted, b, !b.negative && !b.IsZero(), limits);
     DecimalAdd(out, capacity, x, inverted, digitLimit);
 }
 
@@ -336,10 +342,7 @@ void CanonicalNumber(char* out, std::size_t capacity, std::string_view text) {
     const ActiveLimits limits = ReadLimits();
     Operand a;
     ReadOperand(a, text, limits);
-    if (a.overflow) return WriteOverflow(out, capacity);
-    Whole w;
-    digits::FromDigits(w, a.Digits());
-    WriteResult(out, capacity, w, a.fraction, a.negative, limits);
+    WriteOperand(out, capacity, a, a.negative, limits);
 }
 
 }  // namespace nubra
