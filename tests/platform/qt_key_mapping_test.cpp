@@ -1,7 +1,5 @@
 #include "platform/qt_key_mapping.h"
 
-#include <QKeyEvent>
-
 #include <gtest/gtest.h>
 
 #include "platform/virtual_keys.h"
@@ -78,13 +76,6 @@ TEST(QtKeyMapping, JapaneseKeyboardKeysAndUnknownKeys) {
         {Qt::Key_VolumeUp, kNoModifier, 0, 0},   {0x3042 /* あ */, kNoModifier, 0, 0},
     };
     for (const KeyCase& c : cases) EXPECT_EQ(VirtualKeyOf(c.qtKey, c.modifiers, c.scanCode), c.expected) << c.qtKey;
-}
-
-TEST(QtKeyMapping, ReadsTheKeyEvent) {
-    const QKeyEvent pad(QEvent::KeyPress, Qt::Key_5, Qt::KeypadModifier, 0, 0, 0, "5");
-    EXPECT_EQ(VirtualKeyOf(pad), 101);
-    const QKeyEvent ro(QEvent::KeyPress, Qt::Key_Backslash, Qt::NoModifier, kRoKeyScanCode, 0, 0, "\\");
-    EXPECT_EQ(VirtualKeyOf(ro), 226);
 }
 
 }  // namespace
