@@ -25,6 +25,7 @@ public:
     // replaced; one that a running process answers on is never taken over.
     bool Listen(std::string_view title);
     void Stop();
+    bool IsListening() const { return m_server.isListening(); }
 
 signals:
     void requestReceived(nubra::InstanceRequest request);

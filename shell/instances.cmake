@@ -16,6 +16,7 @@ target_link_libraries(nubra_instances PUBLIC nubra_platform)
 
 add_library(nubra_instances_qt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/instance_channel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/instance_session.cpp
 )
 set_target_properties(nubra_instances_qt PROPERTIES AUTOMOC ON)
 # Qt code keeps UTF-8 literals; every title it uses comes ready-made from nubra_instances.

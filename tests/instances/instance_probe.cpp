@@ -1,5 +1,5 @@
-// A stand-in for the calculator in the instance tests: it runs the real start-up decision,
-// child set-up, messages and exit steps, with stdout lines in place of windows.
+// A stand-in for the calculator in the instance tests: it goes through the instance steps of
+// the start-up and exit in the calculator's order, with stdout lines in place of windows.
 //
 // Lines written: "role main|child", "pid <n>", "listening", "request restore|move|close",
 // "posted move <1|0>", "exit". Lines read from stdin: "move" (a child asks the main instance
@@ -13,14 +13,10 @@
 #include <string>
 
 #include "platform/data_paths.h"
-#include "platform/file_ops.h"
 #include "shell/child_instance.h"
-#include "shell/instance_channel.h"
 #include "shell/instance_children.h"
-#include "shell/instance_lock.h"
-#include "shell/instance_role.h"
 #include "shell/instance_runtime_folder.h"
-#include "shell/instance_titles.h"
+#include "shell/instance_session.h"
 
 namespace {
 
@@ -49,30 +45,26 @@ public:
 class Probe {
 public:
     Probe()
-        : m_paths(nubra::DataPaths::FromEnvironment()),
-          m_runtimeFolder(nubra::InstanceRuntimeFolder()),
-          m_poster(m_runtimeFolder),
-          m_listener(m_runtimeFolder) {}
+        : m_paths(nubra::DataPaths::FromEnvironment()), m_session(nubra::InstanceRuntimeFolder()) {}
 
+    // The start-up up to the first activation of the main window.
     void Start() {
-        const bool isMain = nubra::DecideInstanceRole(m_paths, m_lock, m_runtimeFolder, m_poster);
+        QObject::connect(&m_session, &nubra::InstanceSession::requestReceived,
+                         [this](nubra::InstanceRequest request) { OnRequest(request); });
+        const bool isMain = m_session.Begin(m_paths);
         Say(isMain ? "role main" : "role child");
         Say("pid " + std::to_string(getpid()));
         if (!isMain) {
             SettingsStandIn settings;
-            nubra::SetUpChildFiles(m_paths, static_cast<std::uint32_t>(getpid()), settings);
+            m_session.BecomeChild(m_paths, settings);
         }
-        const std::string title = isMain ? std::string(nubra::kMainWindowTitle)
-                                         : nubra::ChildWindowTitle(m_paths.ChildPid());
-        QObject::connect(&m_listener, &nubra::InstanceListener::requestReceived,
-                         [this](nubra::InstanceRequest request) { OnRequest(request); });
-        Say(m_listener.Listen(title) ? "listening" : "not listening");
+        Say(m_session.IsAnswering() ? "listening" : "not listening");
     }
 
     void OnCommand(const std::string& command) {
         if (command == "move") {
-            const bool posted = m_poster.Post(nubra::kMainWindowTitle,
-                                              nubra::InstanceRequest::MoveToCornerAndRestore);
+            const bool posted =
+                m_session.AskMainInstance(nubra::InstanceRequest::MoveToCornerAndRestore);
             Say(std::string("posted move ") + (posted ? "1" : "0"));
         } else if (command == "exit") {
             Exit();
@@ -85,25 +77,22 @@ private:
         if (request == nubra::InstanceRequest::Close) Exit();
     }
 
-    // The exit steps on files, as the main window's destruction runs them.
+    // The exit steps on files, in the order the main window's destruction runs them, then
+    // the end of the message loop.
     void Exit() {
-        m_listener.Stop();
         if (m_paths.IsMainInstance()) {
-            nubra::CloseChildInstances(m_paths, m_poster);
+            m_session.CloseChildren(m_paths);
             nubra::EmptyChildFolder(m_paths);
         } else {
             nubra::DeleteChildFiles(m_paths);
         }
-        m_lock.Release();
+        m_session.End();
         Say("exit");
         QCoreApplication::quit();
     }
 
     nubra::DataPaths m_paths;
-    std::string m_runtimeFolder;
-    nubra::InstanceLock m_lock;
-    nubra::LocalSocketPoster m_poster;
-    nubra::InstanceListener m_listener;
+    nubra::InstanceSession m_session;
 };
 
 // Empty at the end of the input.
