@@ -29,7 +29,7 @@ using TextFunction = void (*)(char*, std::size_t, std::string_view);
 TextFunction TextFunctionFor(FormulaFunction function) {
     switch (function) {
         case FormulaFunction::kTimesPi: return DecimalTimesPi;
-        case FormulaFunction::kSquareRoot: return DecimalSqrt;
+        case FormulaFunction::kSquareRoot: return DecimalSquareRoot;
         case FormulaFunction::kSin: return DecimalSin;
         case FormulaFunction::kCos: return DecimalCos;
         case FormulaFunction::kTan: return DecimalTan;
@@ -60,12 +60,7 @@ bool ApplyFunction(FormulaErrorState& state, FormulaText& formula, FormulaValue&
         return false;
     }
     if (const TextFunction apply = TextFunctionFor(function)) {
-        // The square root of a negative zero ("-0") is zero.
-        if (function == FormulaFunction::kSquareRoot && IsZeroText(out.View())) {
-            out.Set("0");
-        } else {
-            apply(out.text, sizeof out.text, out.View());
-        }
+        apply(out.text, sizeof out.text, out.View());
     }
     if (!coefficient.empty()) DecimalMul(out.text, sizeof out.text, coefficient, out.View());
     if (out.text[0] == 'E') {

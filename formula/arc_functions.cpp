@@ -25,8 +25,9 @@ Wide AtanSeries(const Wide& x, int w) {
     Wide sum = x;
     Wide power = x;
     for (std::uint32_t i = 1;; ++i) {
-        power = Mul(power, x2, w);
-        const Wide term = DivSmall(power, 2 * i + 1, w);
+        const int limbs = TermLimbs(power, sum, w);
+        power = Mul(power, x2, limbs);
+        const Wide term = DivSmall(power, 2 * i + 1, limbs);
         if (Negligible(term, sum, w)) break;
         sum = i % 2 == 1 ? Sub(sum, term, w) : Add(sum, term, w);
     }
@@ -36,7 +37,7 @@ Wide AtanSeries(const Wide& x, int w) {
 // atan of 0 <= x <= 1.
 Wide AtanUpToOne(Wide x, int w) {
     const Wide one = FromInteger(1);
-    const Wide small = Fraction(1, 100, w);
+    const Wide small = Fraction(1, 32, w);
     int halvings = 0;
     while (CompareMagnitude(x, small) > 0) {
         x = Div(x, Add(one, Sqrt(Add(one, Mul(x, x, w), w), w), w), w);

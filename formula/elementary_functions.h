@@ -1,9 +1,9 @@
 // The elementary functions of the formula calculator on number texts.
 //
-// Each reads its argument as the decimal operations read an operand (cut to the current
-// fraction digit limit; "EF" when the integer part is too long) and writes the true value
-// truncated toward zero to the current fraction digit limit, canonical, or "EF" when the
-// result's integer part is longer than the current limit allows. Angles are in radians.
+// Each reads its argument with every digit as written ("EF" when the integer part is longer
+// than the current limit allows) and writes the true value truncated toward zero to the
+// current fraction digit limit, canonical, or "EF" when the result's integer part is longer
+// than the current limit allows. Angles are in radians.
 // Domain tests are the caller's; out may alias the argument.
 #pragma once
 
@@ -11,6 +11,9 @@
 #include <string_view>
 
 namespace nubra {
+
+// The square root; x must not be negative (a negative x gives "0").
+void DecimalSquareRoot(char* out, std::size_t capacity, std::string_view x);
 
 // Sign and integer parts; these never round.
 void DecimalNegate(char* out, std::size_t capacity, std::string_view x);

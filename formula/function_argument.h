@@ -1,4 +1,4 @@
-// Reading a function's argument the way the decimal operations read an operand.
+// Reading a function's argument.
 #pragma once
 
 #include <string_view>
@@ -7,8 +7,10 @@
 
 namespace nubra::wide {
 
-// The argument cut to the current fraction digit limit. False when its integer part is
-// longer than the current limit allows (an "EF" operand).
+// The argument with every digit as written: a number typed with more fraction digits than
+// the limit keeps them, so that ln(1e-30) or the root of 1e-40 shows its true value even
+// where the argument itself would truncate to zero. False when the integer part is longer
+// than the current limit allows (an "EF" operand).
 bool ReadArgument(std::string_view text, Wide& out);
 
 }  // namespace nubra::wide

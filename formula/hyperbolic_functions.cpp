@@ -23,7 +23,8 @@ Wide SinhSeries(const Wide& x, int w) {
     Wide sum = x;
     Wide term = x;
     for (std::uint32_t n = 1;; ++n) {
-        term = DivSmall(Mul(term, x2, w), (2 * n) * (2 * n + 1), w);
+        const int limbs = TermLimbs(term, sum, w);
+        term = DivSmall(Mul(term, x2, limbs), (2 * n) * (2 * n + 1), limbs);
         if (Negligible(term, sum, w)) break;
         sum = Add(sum, term, w);
     }

@@ -28,8 +28,9 @@ Wide TwiceAtanh(const Wide& z, int w) {
     Wide sum = z;
     Wide power = z;
     for (std::uint32_t i = 1;; ++i) {
-        power = Mul(power, z2, w);
-        const Wide term = DivSmall(power, 2 * i + 1, w);
+        const int limbs = TermLimbs(power, sum, w);
+        power = Mul(power, z2, limbs);
+        const Wide term = DivSmall(power, 2 * i + 1, limbs);
         if (Negligible(term, sum, w)) break;
         sum = Add(sum, term, w);
     }
@@ -41,7 +42,8 @@ Wide ExpSeries(const Wide& t, int w) {
     Wide sum = Add(FromInteger(1), t, w);
     Wide term = t;
     for (std::uint32_t n = 2;; ++n) {
-        term = DivSmall(Mul(term, t, w), n, w);
+        const int limbs = TermLimbs(term, sum, w);
+        term = DivSmall(Mul(term, t, limbs), n, limbs);
         if (Negligible(term, sum, w)) break;
         sum = Add(sum, term, w);
     }

@@ -116,16 +116,19 @@ void WriteIntegerPower(char* out, std::size_t capacity, const Wide& x, const Wid
 
 void WriteExponentialPower(char* out, std::size_t capacity, const Wide& x, const Wide& y, int magnitude) {
     const bool negative = x.negative && IsOdd(y);
+    const auto compute = [&](int limbs) {
+        const Wide v = ExponentialPower(x, y, limbs);
+        return negative ? wide::Negate(v) : v;
+    };
     const wide::OutputLimits limits = wide::CurrentOutputLimits();
-    const Wide first = ExponentialPower(x, y, wide::StartingLimbs(magnitude));
+    const int firstLimbs = wide::StartingLimbs(magnitude);
+    const Wide first = compute(firstLimbs);
     Wide exact;
     if (!wide::IsInteger(y) && ExactRationalPower(x, y, first, limits.fractionDigits, exact)) {
         return wide::WriteValue(out, capacity, exact);
     }
-    wide::WriteTruncated(out, capacity, magnitude, [&](int limbs) {
-        const Wide v = ExponentialPower(x, y, limbs);
-        return negative ? wide::Negate(v) : v;
-    });
+    if (wide::IsSettled(first, firstLimbs, limits)) return wide::WriteValue(out, capacity, first);
+    wide::WriteTruncated(out, capacity, magnitude, compute);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ Wide SinOfReduced(const Wide& r, int w) {
     Wide sum = t;
     Wide term = t;
     for (std::uint32_t i = 1;; ++i) {
-        term = DivSmall(Mul(term, t2, w), (2 * i) * (2 * i + 1), w);
+        const int limbs = TermLimbs(term, sum, w);
+        term = DivSmall(Mul(term, t2, limbs), (2 * i) * (2 * i + 1), limbs);
         if (Negligible(term, sum, w)) break;
         sum = i % 2 == 1 ? Sub(sum, term, w) : Add(sum, term, w);
     }
@@ -49,15 +50,18 @@ int Quadrant(const Wide& k) {
 
 }  // namespace
 
-SineCosine SinCos(const Wide& x, int w) {
+SineCosine SinCos(const Wide& x, int w, TrigParts parts) {
     const int extra = std::max(x.Top(), 0) + 1;
     const int reductionLimbs = w + extra;
     const Wide halfPi = HalfPi(reductionLimbs);
     const Wide k = NearestInteger(Div(x, halfPi, extra + 1));
     const Wide r = Truncate(Sub(x, Mul(k, halfPi, reductionLimbs), reductionLimbs), w);
+    const int quadrant = Quadrant(k);
+    // Odd quadrants swap the two: only compute the root when the cosine of r is wanted.
+    const bool needCosOfR = parts == TrigParts::kBoth || (parts == TrigParts::kSine) == (quadrant % 2 == 1);
     const Wide s = SinOfReduced(r, w);
-    const Wide c = Sqrt(Sub(FromInteger(1), Mul(s, s, w), w), w);
-    switch (Quadrant(k)) {
+    const Wide c = needCosOfR ? Sqrt(Sub(FromInteger(1), Mul(s, s, w), w), w) : Wide{};
+    switch (quadrant) {
         case 1: return {c, Negate(s)};
         case 2: return {Negate(s), Negate(c)};
         case 3: return {Negate(c), s};
@@ -81,14 +85,14 @@ void DecimalSin(char* out, std::size_t capacity, std::string_view x) {
     Wide a;
     if (!wide::ReadArgument(x, a)) return CanonicalNumber(out, capacity, "EF");
     if (a.IsZero()) return CanonicalNumber(out, capacity, "0");
-    wide::WriteTruncated(out, capacity, 0, [&](int limbs) { return wide::SinCos(a, limbs + 1).sine; });
+    wide::WriteTruncated(out, capacity, 0, [&](int limbs) { return wide::SinCos(a, limbs + 1, wide::TrigParts::kSine).sine; });
 }
 
 void DecimalCos(char* out, std::size_t capacity, std::string_view x) {
     Wide a;
     if (!wide::ReadArgument(x, a)) return CanonicalNumber(out, capacity, "EF");
     if (a.IsZero()) return CanonicalNumber(out, capacity, "1");
-    wide::WriteTruncated(out, capacity, 0, [&](int limbs) { return wide::SinCos(a, limbs + 1).cosine; });
+    wide::WriteTruncated(out, capacity, 0, [&](int limbs) { return wide::SinCos(a, limbs + 1, wide::TrigParts::kCosine).cosine; });
 }
 
 void DecimalTan(char* out, std::size_t capacity, std::string_view x) {
@@ -97,9 +101,9 @@ void DecimalTan(char* out, std::size_t capacity, std::string_view x) {
     if (a.IsZero()) return CanonicalNumber(out, capacity, "0");
     bool poleHit = false;
     wide::WriteTruncated(out, capacity, 0, [&](int limbs) {
-        wide::SineCosine sc = wide::SinCos(a, limbs + 1);
+        wide::SineCosine sc = wide::SinCos(a, limbs + 1, wide::TrigParts::kBoth);
         const int shortfall = CosineShortfall(sc.cosine);
-        if (shortfall > 0) sc = wide::SinCos(a, std::min(limbs + 2 + 2 * shortfall, wide::kMaxLimbs));
+        if (shortfall > 0) sc = wide::SinCos(a, std::min(limbs + 2 + 2 * shortfall, wide::kMaxLimbs), wide::TrigParts::kBoth);
         poleHit = sc.cosine.IsZero();
         return poleHit ? sc.cosine : wide::Div(sc.sine, sc.cosine, limbs + 1);
     });

@@ -15,9 +15,11 @@ struct SineCosine {
     Wide cosine;
 };
 
+enum class TrigParts { kSine, kCosine, kBoth };
 // Angles in radians, any size the formula holds (the reduction by pi/2 takes the stored
-// constant as far as the argument's integer digits require).
-SineCosine SinCos(const Wide& x, int w);
+// constant as far as the argument's integer digits require). Only the parts asked for are
+// computed; the other is left zero.
+SineCosine SinCos(const Wide& x, int w, TrigParts parts);
 Wide Atan(const Wide& x, int w);
 // |x| <= 1.
 Wide Asin(const Wide& x, int w);
@@ -51,6 +53,12 @@ namespace nubra::wide {
 // A series term that no longer changes the sum at w limbs.
 inline bool Negligible(const Wide& term, const Wide& sum, int w) {
     return term.IsZero() || term.Top() < sum.Top() - w - 1;
+}
+
+// The limbs a term below the sum needs: those that still reach the sum's last limb.
+inline int TermLimbs(const Wide& term, const Wide& sum, int w) {
+    const int below = sum.Top() - term.Top();
+    return below > 0 ? (w - below > 2 ? w - below + 1 : 3) : w;
 }
 
 }  // namespace nubra::wide

@@ -95,13 +95,6 @@ Wide AddSigned(const Wide& a, const Wide& b, bool negateB, int limbs) {
     return Truncate(r, limbs);
 }
 
-Whole SmallWhole(std::uint32_t value) {
-    Whole w;
-    w.limb[0] = value;
-    w.size = value == 0 ? 0 : 1;
-    return w;
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
@@ -237,36 +230,104 @@ Wide Div(const Wide& a, const Wide& b, int limbs) {
 }
 
 Wide MulSmall(const Wide& a, std::uint32_t factor, int limbs) {
-    Wide f;
-    f.mantissa = SmallWhole(factor);
-    Normalise(f);
-    return Mul(a, f, limbs);
+    Wide r = Truncate(a, limbs);
+    std::uint64_t carry = 0;
+    for (int i = 0; i < r.mantissa.size; ++i) {
+        const std::uint64_t p = static_cast<std::uint64_t>(r.mantissa.limb[i]) * factor + carry;
+        r.mantissa.limb[i] = static_cast<std::uint32_t>(p % kBase);
+        carry = p / kBase;
+    }
+    if (carry != 0) r.mantissa.limb[r.mantissa.size++] = static_cast<std::uint32_t>(carry);
+    if (factor == 0) r.mantissa.size = 0;
+    Normalise(r);
+    return Truncate(r, limbs);
 }
 
 Wide DivSmall(const Wide& a, std::uint32_t divisor, int limbs) {
-    Wide d;
-    d.mantissa = SmallWhole(divisor);
-    return Div(a, d, limbs);
+    // Long division from the top limb, continued into zero limbs until limbs + 1 quotient
+    // limbs are found; what remains is the dropped part.
+    const Wide x = Truncate(a, limbs + 1);
+    Wide q;
+    q.negative = x.negative;
+    q.exact = x.exact;
+    std::uint32_t digits[digits::kMaxLimbs];
+    int count = 0;
+    std::uint64_t rest = 0;
+    int position = x.Top() - 1;
+    for (; count < limbs + 1 && (position >= x.exponent || rest != 0); --position) {
+        const int i = position - x.exponent;
+        const std::uint64_t current = rest * kBase + (i >= 0 ? x.mantissa.limb[i] : 0);
+        const auto limb = static_cast<std::uint32_t>(current / divisor);
+        rest = current % divisor;
+        if (count > 0 || limb != 0) digits[count++] = limb;
+    }
+    if (rest != 0 || position >= x.exponent) q.exact = false;
+    for (int k = 0; k < count; ++k) q.mantissa.limb[k] = digits[count - 1 - k];
+    q.mantissa.size = count;
+    q.exponent = position + 1;
+    Normalise(q);
+    return Truncate(q, limbs);
 }
+
+namespace {
+
+__extension__ typedef unsigned __int128 u128;
+
+// floor(sqrt(v)).
+std::uint64_t IntegerSqrt(u128 v) {
+    u128 r = 0;
+    for (u128 bit = u128{1} << 126; bit != 0; bit >>= 2) {
+        if (v >= r + bit) {
+            v -= r + bit;
+            r = (r >> 1) + bit;
+        } else {
+            r >>= 1;
+        }
+    }
+    return static_cast<std::uint64_t>(r);
+}
+
+// Nine or more correct digits of sqrt(a), from its top limbs.
+Wide SqrtSeed(const Wide& a) {
+    // Three limbs from an even position, so that the root's exponent is whole; they hold the
+    // highest limb and at least one below it.
+    int low = a.Top() - 3;
+    if (low % 2 != 0) ++low;
+    u128 top = 0;
+    for (int k = low + 2; k >= low; --k) {
+        const int i = k - a.exponent;
+        top = top * kBase + ((i >= 0 && i < a.mantissa.size) ? a.mantissa.limb[i] : 0);
+    }
+    Wide seed = FromInteger(static_cast<std::int64_t>(IntegerSqrt(top) + 1));
+    seed.exponent += low / 2;
+    return seed;
+}
+
+}  // namespace
 
 Wide Sqrt(const Wide& a, int limbs) {
     if (a.IsZero()) return a;
-    Wide x = a;
-    // A radicand of 2 x limbs + 2 limbs with an even exponent gives a root of limbs + 1 limbs.
-    int target = x.exponent - (2 * limbs + 2 - x.mantissa.size);
-    if (target % 2 != 0) --target;
-    AlignTo(x, target);
-    Wide r;
-    digits::SquareRoot(r.mantissa, x.mantissa);
-    r.exponent = target / 2;
-    r.exact = x.exact;
-    if (r.exact) {
-        Whole back;
-        digits::Multiply(back, r.mantissa, r.mantissa);
-        r.exact = digits::Compare(back, x.mantissa) == 0;
+    // Newton steps y = (y + a/y)/2 from 9 correct digits, doubling the precision each time.
+    Wide y = SqrtSeed(a);
+    const int target = limbs + 1;
+    for (int precision = 2;; precision = std::min(2 * precision, target)) {
+        y = DivSmall(Add(y, Div(a, y, precision + 1), precision + 1), 2, precision + 1);
+        if (precision == target) break;
     }
-    Normalise(r);
-    return Truncate(r, limbs);
+    y = DivSmall(Add(y, Div(a, y, target + 1), target + 1), 2, target + 1);
+    Wide root = Truncate(y, limbs);
+    root.exact = false;
+    if (!a.exact) return root;
+    // An exact root of m x 10^(9e) has no limb below e/2: round there and square back.
+    const int lowest = a.exponent >= 0 ? a.exponent / 2 : -((-a.exponent + 1) / 2);
+    Wide candidate = root;
+    candidate.exponent -= lowest;
+    candidate = NearestInteger(candidate);
+    candidate.exponent += lowest;
+    candidate.exact = true;
+    const Wide square = Mul(candidate, candidate, 2 * limbs + 4);
+    if (square.exact && Compare(square, a) == 0) return candidate;
+    return root;
 }
 
 int CompareMagnitude(const Wide& a, const Wide& b) {

@@ -29,6 +29,7 @@ Wide ScaleByPowerOfTwo(const Wide& m, int k, int w) {
 }
 
 int HalvingCount(const Wide& x, int w) {
+    if (x.IsZero()) return 0;
     // log2(10) = 3.321928...: the estimate from the decimal exponent is off by a few at most,
     // the loops below settle it.
     const long long e = LeadingDigitExponent(x);

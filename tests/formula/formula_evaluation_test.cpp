@@ -93,6 +93,8 @@ TEST(FormulaEvaluation, Powers) {
         {"4^-0.5", "0.5"},
         {"0^0.5", "0"},
         {"1.5^2", "2.25"},
+        {"sq(4)", "2"},
+        {"sq(2.25)", "1.5"},
         {"2^0.5", "1.4142135623730950488016887242"},
         {"10^-30", "0.0000000000000000000000000000"},  // the cut keeps its zeros
     });
@@ -178,6 +180,9 @@ TEST(FormulaEvaluation, DigitSettings) {
     ExpectAnswers({{"10^13/10^10", "1000"}}, 1 + 3, 2);
     EXPECT_EQ(Calculate("10^19", 4, 2).error.code, kValueTooLarge);
     ExpectAnswers({{"10^99*10^99/10^99", "1" + std::string(99, '0')}}, 100, 1);
+    // An argument typed with more digits than the limit keeps them: its function value shows.
+    ExpectAnswers({{"ln(0.0000000000000000000000011116)", "-55.1562418"}, {"sq(1e-40)", "0"}}, 5, 7);
+    ExpectAnswers({{"sq(0.0000000000000000000000000000000000000001)", "0.00000000000000000001"}});
 }
 
 TEST(FormulaEvaluation, PresentationOfAnError) {

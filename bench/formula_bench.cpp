@@ -1,0 +1,98 @@
+// The formula calculator at its largest precision (100 integer and 100 fraction digits)
+// beside bc -l at scale 105, in the same run. For each expression the benchmark times one
+// whole calculation (check, evaluation, answer) and reports bc's time per evaluation and the
+// ratio bc / nubra ("times_faster_than_bc").
+//
+// bc's time per evaluation is measured inside one bc process: a loop of n evaluations minus
+// the same loop with an empty body, divided by n, so its start-up does not count.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "formula/formula_calculation.h"
+
+namespace {
+
+struct Expression {
+    const char* name;
+    const char* formula;  // as typed into the formula window
+    const char* bc;       // the same for bc -l
+};
+
+const Expression kExpressions[] = {
+    {"sqrt(2)", "sqrt(2)", "sqrt(2)"},
+    {"sin(1)", "sin(1)", "s(1)"},
+    {"cos(1)", "cos(1)", "c(1)"},
+    {"atan(1)", "atan(1)", "a(1)"},
+    {"ln(2)", "ln(2)", "l(2)"},
+    {"exp(1)", "exp(1)", "e(1)"},
+    {"2^0.5", "2^0.5", "e(0.5*l(2))"},
+    {"mixed", "sqrt(2)*sin(1)+ln(3)/exp(0.5)-atan(2)^2", "sqrt(2)*s(1)+l(3)/e(0.5)-a(2)^2"},
+};
+
+// Wall-clock seconds (bc runs in a child process, so CPU time of this one would miss it).
+double Now() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+constexpr int kBcScale = 105;
+constexpr int kBcLoop = 100;
+
+double SecondsOfBcProgram(const std::string& body) {
+    const std::string program = "scale=" + std::to_string(kBcScale) + "\nfor(i=0;i<" + std::to_string(kBcLoop) +
+                                ";i++){" + body + "}\nquit\n";
+    const double start = Now();
+    FILE* bc = popen("bc -l > /dev/null", "w");
+    if (bc == nullptr) return 0;
+    std::fputs(program.c_str(), bc);
+    pclose(bc);
+    return Now() - start;
+}
+
+// bc's seconds per evaluation of the expression (best of three, cached per expression).
+double BcSecondsPerEvaluation(const Expression& e) {
+    static std::map<std::string, double> cache;
+    if (auto it = cache.find(e.name); it != cache.end()) return it->second;
+    double best = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        const double loop = SecondsOfBcProgram(std::string("x=") + e.bc);
+        const double empty = SecondsOfBcProgram("x=0");
+        best = std::min(best, (loop - empty) / kBcLoop);
+    }
+    return cache[e.name] = best;
+}
+
+void BM_FormulaBesideBc(benchmark::State& state, const Expression& e) {
+    nubra::FormulaSettings settings;
+    settings.digits = {nubra::kMaxFormulaDigits, nubra::kMaxFormulaDigits};
+    const double start = Now();
+    for (auto _ : state) {
+        nubra::FormulaOutcome outcome = nubra::CalculateFormula(e.formula, settings);
+        benchmark::DoNotOptimize(outcome);
+    }
+    const double elapsed = Now() - start;
+    const double ours = elapsed / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double bc = BcSecondsPerEvaluation(e);
+    state.counters["bc_us"] = bc * 1e6;
+    state.counters["times_faster_than_bc"] = ours > 0 ? bc / ours : 0;
+}
+
+int Register() {
+    for (const Expression& e : kExpressions) {
+        benchmark::RegisterBenchmark((std::string("FormulaBesideBc/") + e.name).c_str(),
+                                     [&e](benchmark::State& s) { BM_FormulaBesideBc(s, e); })
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return 0;
+}
+
+const int kRegistered = Register();
+
+}  // namespace
