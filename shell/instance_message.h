@@ -1,7 +1,6 @@
-// The one small record that one instance sends to another over its local socket. The ids and
-// parameters keep the values of the window messages the instances have always exchanged
-// (WM_USER + 1; WM_SYSCOMMAND with SC_RESTORE and 123; WM_CLOSE), so the record means the
-// same as those messages did.
+// The one small record that one instance sends to another over its local socket. Its ids
+// and parameters are the values of the window messages the instances exchange (WM_USER + 1;
+// WM_SYSCOMMAND with SC_RESTORE and 123; WM_CLOSE), so a record means what that message means.
 #pragma once
 
 #include <array>
