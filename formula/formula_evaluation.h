@@ -22,8 +22,9 @@ inline constexpr int kMaxFormulaDigits = 100;
 // Digits kept beyond the answer's during an evaluation.
 inline constexpr int kFormulaGuardDigits = 5;
 
-// A value of the evaluation: any number the limits allow, whole (a sign, 2 x 133 integer
-// digits, a point and 192 fraction digits fit), so no value is ever cut.
+// A value of the evaluation, with room for any number the limits allow (a sign, 256 integer
+// digits, a point and 192 fraction digits), so no value is ever cut: at the largest settings
+// a value has at most 210 integer and 105 fraction digits, and a number as typed 300 characters.
 struct FormulaValue {
     char text[kDecimalTextCapacity] = "0";
 

@@ -100,7 +100,10 @@ bool ExactRationalPower(const Wide& x, const Wide& y, const Wide& v, int fractio
     const Wide xp = wide::IntPower(x, absP, w);
     if (!cq.exact || !xp.exact) return false;
     // x^(-p/q) = c  <=>  c^q x^p = 1.
-    if (p < 0) return wide::Compare(wide::Mul(cq, xp, w), wide::FromInteger(1)) == 0 && wide::Mul(cq, xp, w).exact;
+    if (p < 0) {
+        const Wide product = wide::Mul(cq, xp, w);
+        return product.exact && wide::Compare(product, wide::FromInteger(1)) == 0;
+    }
     return wide::Compare(cq, xp) == 0;
 }
 

@@ -1,0 +1,101 @@
+// The pieces under the functions: stored constants cut to the limit, the integer helpers,
+// and the working numbers' exactness, which decides whether a short result is trusted.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/decimal.h"
+#include "formula/elementary_functions.h"
+#include "formula/stored_constants.h"
+#include "formula/wide_functions.h"
+
+namespace nubra {
+namespace {
+
+using TextFunction = void (*)(char*, std::size_t, std::string_view);
+
+std::string Apply(TextFunction f, std::string_view x) {
+    char out[kDecimalTextCapacity];
+    f(out, sizeof out, x);
+    return out;
+}
+
+std::string Pi(int which) {
+    char out[kDecimalTextCapacity];
+    PiText(out, sizeof out, which);
+    return out;
+}
+
+TEST(ElementaryParts, ConstantsAreCutToTheLimit) {
+    EXPECT_EQ(Pi(0), "3.14159265358979323846");
+    EXPECT_EQ(Pi(-2), "1.57079632679489661923");
+    EXPECT_EQ(Pi(2), "6.28318530717958647692");
+    EXPECT_EQ(Pi(7), "0");
+    DecimalLimitsGuard limits(20, 25);
+    char out[kDecimalTextCapacity];
+    Sqrt2Text(out, sizeof out);
+    EXPECT_STREQ(out, "1.4142135623730950488016887");
+    Ln2Text(out, sizeof out);
+    EXPECT_STREQ(out, "0.6931471805599453094172321");
+}
+
+TEST(ElementaryParts, IntegerParts) {
+    struct Case {
+        TextFunction function;
+        const char* x;
+        const char* result;
+    };
+    const Case cases[] = {
+        {DecimalCeil, "2.5", "3"},     {DecimalCeil, "2.0", "2"},     {DecimalCeil, "7", "7"},
+        {DecimalCeil, "-2.5", "-2"},   {DecimalCeil, "-0.5", "0"},    {DecimalFloor, "2.9", "2"},
+        {DecimalFloor, "-2.9", "-3"},  {DecimalFloor, "-0.1", "-1"},  {DecimalFloor, "-4", "-4"},
+        {DecimalAbs, "-2.50", "2.5"},  {DecimalAbs, "+3", "3"},       {DecimalNegate, "5", "-5"},
+        {DecimalNegate, "-5", "5"},    {DecimalNegate, "+5", "-5"},   {DecimalNegate, "0", "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Apply(c.function, c.x), c.result) << c.x;
+}
+
+TEST(ElementaryParts, BinaryDigitsAndPowersOfTwo) {
+    char bits[64];
+    wide::ToBinaryDigits(bits, 4001);
+    EXPECT_STREQ(bits, "111110100001");
+    wide::ToBinaryDigits(bits, 0);
+    EXPECT_STREQ(bits, "");
+    wide::Wide x;
+    ASSERT_TRUE(wide::FromText(x, "0.75"));
+    EXPECT_EQ(wide::HalvingCount(x, 4), 0);
+    ASSERT_TRUE(wide::FromText(x, "-1000"));
+    EXPECT_EQ(wide::HalvingCount(x, 4), 10);
+    ASSERT_TRUE(wide::FromText(x, "0.001"));
+    EXPECT_EQ(wide::HalvingCount(x, 4), -9);
+    char text[2000];
+    wide::ToTruncatedText(text, wide::ScaleByPowerOfTwo(wide::FromInteger(3), -3, 4), 10, 100);
+    EXPECT_STREQ(text, "0.375");
+}
+
+TEST(ElementaryParts, ExactnessOfWorkingNumbers) {
+    wide::Wide two;
+    ASSERT_TRUE(wide::FromText(two, "2"));
+    const wide::Wide power = wide::IntPower(two, 100, 6);
+    EXPECT_TRUE(power.exact);
+    char text[2000];
+    wide::ToTruncatedText(text, power, 0, 100);
+    EXPECT_STREQ(text, "1267650600228229401496703205376");
+    EXPECT_FALSE(wide::IntPower(two, 100, 2).exact);  // 31 digits do not fit two limbs
+    EXPECT_TRUE(wide::Div(wide::FromInteger(1), wide::FromInteger(4), 3).exact);
+    EXPECT_FALSE(wide::Div(wide::FromInteger(1), wide::FromInteger(3), 3).exact);
+    EXPECT_TRUE(wide::DivSmall(wide::FromInteger(1), 8, 3).exact);
+    EXPECT_FALSE(wide::DivSmall(wide::FromInteger(1), 7, 3).exact);
+    wide::Wide square;
+    ASSERT_TRUE(wide::FromText(square, "0.00001523990272269124"));
+    const wide::Wide root = wide::Sqrt(square, 4);
+    EXPECT_TRUE(root.exact);
+    wide::ToTruncatedText(text, root, 20, 100);
+    EXPECT_STREQ(text, "0.0039038318");
+    EXPECT_FALSE(wide::Sqrt(two, 4).exact);
+    wide::ToTruncatedText(text, wide::Negate(wide::Sqrt(two, 4)), 12, 100);
+    EXPECT_STREQ(text, "-1.414213562373");
+}
+
+}  // namespace
+}  // namespace nubra
