@@ -77,9 +77,10 @@ public:
 
     // ---- The tape recalculation ---------------------------------------------------------
     // Continues a recalculated calculation that is still being entered: the accumulator, the
-    // pending operator (0 or 17..20) and the entry (empty: none) are shown.
+    // pending operator (0 or 17..20) and the entry (empty: none) are shown. The input label
+    // shows inputLabel when given (the last operand replayed), else the shown number.
     void TakeOverCalculation(std::string_view accumulator, int pendingOperator,
-                             std::string_view entry);
+                             std::string_view entry, std::string_view inputLabel = {});
     // An operation is pending, or the last key was a tax, grand-total or sign key.
     bool CalculationInProgress() const;
     // The tape window's clear, after the tape went to the log.

@@ -74,7 +74,8 @@ bool CalculatorEngine::CalculationInProgress() const {
 
 // The recalculation of a calculation still being entered hands it back here.
 void CalculatorEngine::TakeOverCalculation(std::string_view accumulator, int pendingOperator,
-                                           std::string_view entry) {
+                                           std::string_view entry,
+                                           std::string_view inputLabel) {
     m_reg.accumulator = accumulator;
     m_reg.pendingOperator = IsOperator(pendingOperator) ? pendingOperator : 0;
     m_reg.errorState = error::kNone;
@@ -85,7 +86,11 @@ void CalculatorEngine::TakeOverCalculation(std::string_view accumulator, int pen
     m_reg.entryMade = !entry.empty();
     DrawNumber(entry.empty() ? accumulator : entry);
     ShowAnswer(accumulator);
-    ShowInput(entry.empty() ? accumulator : entry);
+    if (!inputLabel.empty()) {
+        ShowInput(inputLabel);
+    } else {
+        ShowInput(entry.empty() ? accumulator : entry);
+    }
 }
 
 }  // namespace nubra
