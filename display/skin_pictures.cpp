@@ -1,0 +1,76 @@
+#include "display/skin_pictures.h"
+
+#include <QFile>
+#include <charconv>
+
+#include "display/skin_files.h"
+#include "platform/file_ops.h"
+#include "shell/ini_document.h"
+
+namespace nubra {
+namespace {
+
+QRgb PixelAt(const QImage& image, skin::Pixel pixel) {
+    return image.valid(pixel.x, pixel.y) ? image.pixel(pixel.x, pixel.y) : qRgb(0, 0, 0);
+}
+
+// Booleans in the skin's INI are integers, as in the settings file: anything else is false.
+bool ParseIniBool(const std::string& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() && value != 0;
+}
+
+}  // namespace
+
+QImage* PictureForFile(SkinPictures& pictures, std::string_view fileName) {
+    if (fileName == skin::kBackPanelFile) return &pictures.background;
+    if (fileName == skin::kButtonUpFile) return &pictures.buttonUp;
+    if (fileName == skin::kButtonDownFile) return &pictures.buttonDown;
+    if (fileName == skin::kDigitalPanelFile) return &pictures.panel;
+    if (fileName == skin::kDigitalNumberFile) return &pictures.digits;
+    if (fileName == skin::kDigitalMarkFile) return &pictures.marks;
+    return nullptr;
+}
+
+QImage LoadSkinBitmap(const std::string& path) {
+    QImage image(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (image.isNull()) return image;
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+std::vector<std::string_view> LoadSkinFiles(const std::string& folder, SkinPictures& pictures) {
+    std::vector<std::string_view> loaded;
+    for (std::string_view name : skin::kBitmapFiles) {
+        QImage image = LoadSkinBitmap(folder + std::string(name));
+        if (image.isNull()) continue;
+        *PictureForFile(pictures, name) = std::move(image);
+        loaded.push_back(name);
+    }
+    return loaded;
+}
+
+bool ReadButtonCompound(const std::string& folder) {
+    const auto text = ReadWholeFile(folder + std::string(skin::kOptionFile));
+    if (!text) return false;
+    const auto value =
+        IniDocument::Parse(*text).Value(skin::kOptionSection, skin::kButtonCompoundKey);
+    return value && ParseIniBool(*value);
+}
+
+std::string OptionIniText(bool buttonCompound) {
+    IniDocument document;
+    document.SetValue(skin::kOptionSection, skin::kButtonCompoundKey, buttonCompound ? "1" : "0");
+    return document.Serialize();
+}
+
+LabelColours LabelColoursFromPanel(const QImage& panelFile) {
+    const QRgb black = qRgb(0, 0, 0);
+    if ((PixelAt(panelFile, skin::kLabelMarker) & 0x00FFFFFF) != 0x00FF0000)
+        return {black, black, black, black, black};
+    const QRgb decimal = PixelAt(panelFile, skin::kDecimalLabelPixel);
+    return {PixelAt(panelFile, skin::kAnswerLabelPixel), PixelAt(panelFile, skin::kInputLabelPixel),
+            PixelAt(panelFile, skin::kRoundLabelPixel), decimal, decimal};
+}
+
+}  // namespace nubra
