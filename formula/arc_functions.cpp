@@ -1,7 +1,7 @@
 // Arctangent, arcsine and arccosine.
 //
 // atan: arguments above 1 in magnitude go through pi/2 - atan(1/x); then the half-angle
-// step atan x = 2 atan(x / (1 + sqrt(1 + x^2))) brings the argument below 1/100, where the
+// step atan x = 2 atan(x / (1 + sqrt(1 + x^2))) brings the argument below 1/32, where the
 // series x - x^3/3 + x^5/5 ... needs few terms.
 // asin: atan(x / sqrt(1 - x^2)) up to |x| = 1/2; beyond, pi/2 - 2 asin(sqrt((1 - |x|)/2)),
 // which stays exact up to |x| = 1 where 1 - x^2 would lose the digits that matter.

@@ -310,11 +310,11 @@ Wide Sqrt(const Wide& a, int limbs) {
     // Newton steps y = (y + a/y)/2 from 9 correct digits, doubling the precision each time.
     Wide y = SqrtSeed(a);
     const int target = limbs + 1;
+    // The seed holds 9 digits and each step doubles them, so each step's precision suffices.
     for (int precision = 2;; precision = std::min(2 * precision, target)) {
         y = DivSmall(Add(y, Div(a, y, precision + 1), precision + 1), 2, precision + 1);
         if (precision == target) break;
     }
-    y = DivSmall(Add(y, Div(a, y, target + 1), target + 1), 2, target + 1);
     Wide root = Truncate(y, limbs);
     root.exact = false;
     if (!a.exact) return root;
