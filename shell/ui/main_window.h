@@ -1,0 +1,138 @@
+// TfrmMain: the calculator window. It is painted from the skin (background, LCD panel, the 32
+// keypad images, the number panel and mark strip, the labels beside them), turns mouse and
+// keyboard into operation codes for the engine, and owns for the whole run the settings
+// file, the engine with its tape, and the key table. Menus, tray and the secondary windows
+// are installed into it (InstallMenus) and reach it through the accessors below.
+#pragma once
+
+#include <QMainWindow>
+#include <QPoint>
+#include <memory>
+#include <string_view>
+
+#include "dialogs/key_table.h"
+#include "engine/calculator_engine.h"
+#include "engine/engine_listener.h"
+#include "platform/data_paths.h"
+#include "shell/settings_file.h"
+#include "shell/settings_steps.h"
+#include "shell/ui/main_window_menus.h"
+#include "shell/ui/selector_kind.h"
+
+namespace nubra {
+
+class InstanceSession;
+class QuestionSink;
+class MainPanel;
+class MainWindowParts;
+
+class TfrmMain : public QMainWindow, private EngineListener {
+    Q_OBJECT
+
+public:
+    // Client area sizes: the whole calculator, or the LCD only.
+    static constexpr int kClientWidth = 272;
+    static constexpr int kClientHeight = 400;
+    static constexpr int kMiniClientHeight = 116;
+
+    // paths: after the instance decision. session: null runs as a lone instance (tests).
+    // Construction reads the early settings and paints the skin; the first activation (or
+    // FinishStartup, for tests without a window system) loads the rest.
+    TfrmMain(DataPaths& paths, InstanceSession* session, QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // The menus, tray and window registry. The window owns them and deletes them first when
+    // it goes away (so they must not also be parented to it as QObjects).
+    void InstallMenus(std::unique_ptr<MainWindowMenus> menus);
+    MainWindowMenus* Menus() const { return m_menus.get(); }
+
+    // What the whole program shares.
+    CalculatorEngine& Engine() { return m_engine; }
+    SettingsFile& Settings() { return m_settings; }
+    KeyTable& Keys() { return m_keys; }
+    DataPaths& Paths() { return m_paths; }
+    InstanceSession* Session() const { return m_session; }
+    bool IsMainInstance() const { return m_paths.IsMainInstance(); }
+    // The window's own settings: positions, the open-window list (KasaneAwase), the toggles.
+    WindowSettings& WindowState() { return m_window; }
+    // Questions and messages in message boxes captioned "Nubra"; tests answer them instead.
+    QuestionSink& Questions() const;
+    MessageSink& Messages() const;
+    void SetQuestionSink(QuestionSink* questions);  // null: message boxes again
+
+    // The settings steps of the first activation: LoadSettings, the key set, the child
+    // set-up, reopening windows. Runs once; the first activation calls it.
+    void FinishStartup();
+
+    // The menu toggles.
+    bool MiniSize() const { return m_window.miniSize; }
+    void SetMiniSize(bool on);
+    bool AlwaysOnTop() const { return m_window.alwaysOnTop; }
+    void SetAlwaysOnTop(bool on);
+    bool KeyButtonsShown() const { return m_window.keyButtonsShown; }
+    void SetKeyButtonsShown(bool on);
+    bool KeyNavigation() const { return m_window.keyNavigation; }
+    void SetKeyNavigation(bool on);
+
+    // The selector overlay over the keypad (TSwitchPnl); opening one closes any other.
+    void OpenSelector(SelectorKind kind);
+    void CloseSelector();
+    bool SelectorOpen() const;
+
+    // The display's number as clipboard text, with the copy mark.
+    void CopyDisplay();
+    // Tax rate 1 <-> 2, the navigation text follows.
+    void SwitchTaxRate();
+    // The close question of F8 with nothing else open: the main instance asks first.
+    void AskToQuit();
+    // Where the context-menu key opens the right-click menu.
+    QPoint ContextMenuKeyPosition() const;
+    // The painted client area (background, LCD and keypad), for placing other windows.
+    QWidget* ClientArea() const;
+
+signals:
+    // A selector, the maker style, the digits or the tax rate changed.
+    void settingsChanged();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // EngineListener: the engine tells the window what to draw.
+    void KeyFacePressed(int code) override;
+    void NumberDrawn(std::string_view text) override;
+    void MarkChanged(int code, bool on) override;
+    void AnswerLabelChanged(std::string_view text) override;
+    void InputLabelChanged(std::string_view text) override;
+    void SettingsChanged() override;
+    void PanelRepaintRequested() override;
+    void TapeChanged() override;
+    void WindowKeyPressed(int code) override;
+    void FocusReturned() override;
+
+    void ApplySkin();
+    void HandleKeyDown(QKeyEvent* event);
+    void HandleKeyUp(QKeyEvent* event);
+    void ReleaseAllKeys();
+    void Activated();
+    void SaveAtExit();
+
+    DataPaths& m_paths;
+    InstanceSession* m_session;
+    SettingsFile m_settings;
+    CalculatorEngine m_engine;
+    KeyTable m_keys;
+    WindowSettings m_window;
+    std::unique_ptr<MainWindowParts> m_parts;
+    std::unique_ptr<MainWindowMenus> m_menus;
+    QuestionSink* m_questions = nullptr;
+    bool m_startupFinished = false;
+    bool m_closing = false;
+};
+
+}  // namespace nubra
