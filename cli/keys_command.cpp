@@ -7,6 +7,7 @@
 #include "cli/keys_report.h"
 #include "engine/calculator_engine.h"
 #include "engine/selectors.h"
+#include "tape/recalc/edit_commit.h"
 
 namespace nubra::cli {
 namespace {
@@ -28,6 +29,16 @@ void ApplyOptions(CalculatorEngine& engine, const KeysOptions& o) {
     engine.FinishStartup();
 }
 
+// Each edit as the tape window commits it, on the line INDEX as the cursor.
+std::vector<EditReport> ApplyEdits(CalculatorEngine& engine, const std::vector<EditArgument>& edits) {
+    std::vector<EditReport> reports;
+    for (const EditArgument& edit : edits) {
+        const EditOutcome outcome = CommitEdit(engine, edit.edit);
+        reports.push_back({edit.argument, outcome.refused, outcome.result, outcome.message});
+    }
+    return reports;
+}
+
 }  // namespace
 
 int RunKeysCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -37,11 +48,6 @@ int RunKeysCommand(std::span<const std::string> args, std::ostream& out, std::os
         return 2;
     }
     const KeysOptions& options = std::get<KeysOptions>(parsed);
-    if (!options.edits.empty()) {
-        err << "nubra-cli keys: --edit: tape edits are not available in this build\n";
-        return 2;
-    }
-
     CalculatorEngine engine;
     ApplyOptions(engine, options);
     std::vector<KeyStep> steps;
@@ -50,10 +56,12 @@ int RunKeysCommand(std::span<const std::string> args, std::ostream& out, std::os
         if (options.trace) steps.push_back(CaptureStep(key.token, engine));
     }
 
+    const std::vector<EditReport> edits = ApplyEdits(engine, options.edits);
+
     if (options.json) {
-        out << JsonReport(engine, steps, options.trace, {}, false);
+        out << JsonReport(engine, steps, options.trace, edits, !options.edits.empty());
     } else {
-        out << TextReport(engine, steps, options.trace);
+        out << TextReport(engine, steps, options.trace, edits);
     }
     return engine.Registers().errorState != 0 ? 1 : 0;
 }

@@ -56,7 +56,9 @@ const std::map<std::string, Setter>& Setters() {
         {"--check", OnOff(&KeysOptions::checkOn)},
         {"--date", OnOff(&KeysOptions::dateOn)},
         {"--edit", [](KeysOptions& o, const std::string& v) -> std::optional<std::string> {
-             o.edits.push_back(v);
+             std::optional<EditArgument> edit = ParseEditArgument(v);
+             if (!edit) return "malformed edit '" + v + "'";
+             o.edits.push_back(std::move(*edit));
              return std::nullopt;
          }},
     };

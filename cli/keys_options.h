@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "cli/edit_argument.h"
+
 namespace nubra::cli {
 
 struct KeysOptions {
@@ -22,7 +24,7 @@ struct KeysOptions {
     std::optional<std::string> memory;
     bool checkOn = true;
     bool dateOn = false;
-    std::vector<std::string> edits;
+    std::vector<EditArgument> edits;  // in the order given
     bool json = false;
     bool trace = false;
 

@@ -77,13 +77,18 @@ KeyStep CaptureStep(const std::string& key, const CalculatorEngine& engine) {
             Utf8(r.grandTotal.View())};
 }
 
-std::string TextReport(const CalculatorEngine& engine, const std::vector<KeyStep>& steps, bool trace) {
+std::string TextReport(const CalculatorEngine& engine, const std::vector<KeyStep>& steps, bool trace,
+                       const std::vector<EditReport>& edits) {
     std::string text;
     if (trace) {
         for (const KeyStep& step : steps) {
             text += "key: " + step.key + "\tdisplay: " + step.display + "\terror: " + std::to_string(step.error) +
                     "\tmarks: " + MarkList(step.marks) + "\n";
         }
+    }
+    for (const EditReport& edit : edits) {
+        text += "edit: " + edit.argument + "\tresult: " + (edit.refused ? "null" : std::to_string(edit.result)) +
+                "\tmessage: " + Utf8(edit.message) + "\n";
     }
     const EngineRegisters& r = engine.Registers();
     text += "display: " + Utf8(r.display.View()) + "\n";

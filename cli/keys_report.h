@@ -20,6 +20,7 @@ struct KeyStep {
 
 // The result of one tape edit, for --edit.
 struct EditReport {
+    std::string argument;  // the --edit value as given (UTF-8)
     bool refused = false;  // "result": null
     int result = 0;
     std::string message;   // Shift-JIS
@@ -28,7 +29,9 @@ struct EditReport {
 KeyStep CaptureStep(const std::string& key, const CalculatorEngine& engine);
 std::vector<int> LitMarks(const CalculatorEngine& engine);
 
-std::string TextReport(const CalculatorEngine& engine, const std::vector<KeyStep>& steps, bool trace);
+// The edits, one line each, come after the trace and before the state.
+std::string TextReport(const CalculatorEngine& engine, const std::vector<KeyStep>& steps, bool trace,
+                       const std::vector<EditReport>& edits = {});
 std::string JsonReport(const CalculatorEngine& engine, const std::vector<KeyStep>& steps, bool trace,
                        const std::vector<EditReport>& edits, bool withEdits);
 

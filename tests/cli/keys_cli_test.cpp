@@ -113,5 +113,88 @@ TEST(KeysCliTest, UsageErrorsNameTheArgument) {
     }
 }
 
+// --edit: the tape window's commit and recalculation, reported instead of shown.
+TEST(KeysCliEditTest, ChangeRecalculatesTheCalculation) {
+    const CliRun run = RunCli(Args({"--edit", "change:2:250:=", "100", "+", "200", "="}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject j = run.Json();
+    const QJsonArray edits = j["edits"].toArray();
+    ASSERT_EQ(edits.size(), 1);
+    EXPECT_EQ(edits[0].toObject()["result"].toInt(-1), 0);
+    EXPECT_EQ(edits[0].toObject()["message"].toString(), "");
+    const QJsonArray tape = j["tape"].toArray();
+    ASSERT_EQ(tape.size(), 9);
+    EXPECT_EQ(tape[2].toObject()["text"].toString(), "250");
+    EXPECT_EQ(tape[2].toObject()["kind"].toInt(), 0);
+    EXPECT_EQ(tape[3].toObject()["text"].toString(), "350");
+    EXPECT_EQ(tape[3].toObject()["code"].toInt(), 222);
+    EXPECT_EQ(tape[4].toObject()["text"].toString(), QString::fromUtf8("-------再計算------"));
+    EXPECT_EQ(tape[4].toObject()["kind"].toInt(), 921);
+    EXPECT_EQ(tape[8].toObject()["text"].toString(), "300");
+    EXPECT_EQ(tape[8].toObject()["kind"].toInt(), 922);
+}
+
+TEST(KeysCliEditTest, EditsApplyInOrderAndContinueAnOpenCalculation) {
+    const CliRun run = RunCli(Args({"--edit", "add:2:50:+", "--edit", "delete:1", "100", "+", "200", "+"}));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject j = run.Json();
+    EXPECT_EQ(j["edits"].toArray().size(), 2);
+    EXPECT_EQ(j["accumulator"].toString(), "250") << "50 + 200 handed back to the engine";
+    EXPECT_EQ(j["pending"].toInt(), 17);
+    EXPECT_EQ(j["tape"].toArray().size(), 3);
+}
+
+TEST(KeysCliEditTest, RefusedAndUndoneEditsLeaveTheTape) {
+    struct Case {
+        std::initializer_list<const char*> keys;
+        const char* edit;
+        bool refused;
+        int result;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"100", "+", "200", "="}, "change:2:abc:=", true, 0, "数値が正しくありません。"},
+        {{"100", "+", "200", "="}, "change:2:123456789012345:=", true, 0, "数値が正しくありません。"},
+        {{"100", "+", "200", "="}, "delete:0", true, 0, ""},
+        {{"100", "+", "200", "="}, "add:4:5:+", true, 0, ""},
+        {{"100", "+", "200", "="}, "change:3:5:+", true, 0, ""},
+        {{"100", "+", "200", "+"}, "change:2:5:=", true, 0, ""},
+        {{"8", "/", "2", "="}, "change:2:0:=", false, 4, "2行目でオーバーフローします。"},
+    };
+    for (const Case& c : cases) {
+        QStringList plain{"keys", "--json"};
+        for (const char* key : c.keys) plain << QString::fromUtf8(key);
+        QStringList edited = plain;
+        edited << "--edit" << QString::fromUtf8(c.edit);
+        const CliRun run = RunCli(edited);
+        ASSERT_EQ(run.exitCode, 0) << c.edit << run.err.toStdString();
+        const QJsonObject edit = run.Json()["edits"].toArray()[0].toObject();
+        EXPECT_EQ(edit["result"].isNull(), c.refused) << c.edit;
+        if (!c.refused) {
+            EXPECT_EQ(edit["result"].toInt(), c.result) << c.edit;
+        }
+        EXPECT_EQ(edit["message"].toString(), QString::fromUtf8(c.message)) << c.edit;
+        EXPECT_EQ(run.Json()["tape"], RunCli(plain).Json()["tape"]) << c.edit;
+    }
+}
+
+TEST(KeysCliEditTest, TextOutputReportsEachEdit) {
+    const CliRun run = RunCli({"keys", "--edit", "change:2:0:=", "8", "/", "2", "="});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(QString::fromUtf8(run.out).startsWith(
+        QString::fromUtf8("edit: change:2:0:=\tresult: 4\tmessage: 2行目でオーバーフローします。\ndisplay: 4\n")))
+        << run.out.toStdString();
+}
+
+TEST(KeysCliEditTest, MalformedEditsAreUsageErrors) {
+    for (const char* edit : {"change:x:1:+", "move:1", "change:1:5:^", "delete:1:2", "change:1", "add:-1:5:+",
+                             "delete:"}) {
+        const CliRun run = RunCli({"keys", "--edit", edit, "1"});
+        EXPECT_EQ(run.exitCode, 2) << edit;
+        EXPECT_TRUE(run.err.contains(edit)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << edit;
+    }
+}
+
 }  // namespace
 }  // namespace nubra::test
