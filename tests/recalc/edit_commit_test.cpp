@@ -86,6 +86,17 @@ TEST(EditCommit, FinishedCalculationTakesEqualsAndPercent) {
     EXPECT_EQ(outcome.result, kRecalcDone);
 }
 
+TEST(EditCommit, AddIsOfferedBeforeAnyLine) {
+    RecalcHarness h;
+    h.Press("100 + 200 =");
+    const EditOutcome outcome = h.Add(3, "5", kCodePlus);  // before the total line
+    EXPECT_FALSE(outcome.refused);
+    EXPECT_EQ(outcome.result, kRecalcDone);
+    const Lines lines = h.TapeLines();
+    EXPECT_EQ(lines[2], (Line{"5", kCodePlus, kKindUnmarked})) << "copied after the = line";
+    EXPECT_EQ(lines[3], (Line{"300", kCodeTotal, kKindUnmarked}));
+}
+
 TEST(EditCommit, AddAndDeleteRecalculate) {
     RecalcHarness h;
     h.Press("100 + 200 =");

@@ -61,6 +61,7 @@ TEST(Recalculation, CalculationClosedByAClearGetsASubtotal) {
         {kMakerSharp, "2 + 3 + c", ""},
         {kMakerCasio, "2 + 3 + c", "GTｸﾘｱ"},
         {kMakerSharp, "2 + 3 + ca", "GTｸﾘｱ Mｸﾘｱ"},
+        {kMakerCasio, "2 + 3 + mc c", "GTｸﾘｱ Mｸﾘｱ"},  // notes joined as CA writes them
     };
     for (const Case& c : cases) {
         RecalcHarness h({.makerStyle = c.maker});
@@ -246,6 +247,20 @@ TEST(Recalculation, HandOverFitsTheValueAndSkipsSignLines) {
     EXPECT_EQ(h.engine.Registers().pendingOperator, kCodePlus) << "not the sign line's code";
     h.Press("1 =");
     EXPECT_EQ(h.Display(), "0.8333333333334");
+}
+
+TEST(Recalculation, CalculationWithoutTotalThatAnotherFollowsIsNotHandedOver) {
+    RecalcHarness h;
+    h.Press("5 / 0 + c 1 + 2 =");  // the error ends the first calculation; C starts anew
+    ASSERT_EQ(h.GetTape().Line(3).code, kCodeErrorDivide);
+    ASSERT_EQ(h.Change(2, "2", kCodePlus).result, kRecalcDone);
+    const Lines lines = h.TapeLines(1);
+    EXPECT_EQ(lines[0], (Line{"5", kCodeDivide, kKindPlain}));
+    EXPECT_EQ(lines[1], (Line{"2", kCodePlus, kKindUnmarked}));
+    EXPECT_EQ(lines[2], (Line{"0", kCodeErrorDivide, kKindPlain}));
+    EXPECT_EQ(lines[3], (Line{"2.5", kCodeSubtotal, kKindUnmarked}));
+    EXPECT_EQ(h.Display(), "3") << "the engine keeps its own calculation";
+    EXPECT_EQ(h.engine.Registers().pendingOperator, 0);
 }
 
 TEST(Recalculation, OpenCalculationMovesItsSettingsToTheTop) {
