@@ -21,13 +21,20 @@ std::optional<int> ParseIndex(std::string_view text) {
 std::optional<int> ParseOperator(std::string_view text) {
     if (text.size() != 1) return std::nullopt;
     switch (text.front()) {
-        case '+': return kCodePlus;
-        case '-': return kCodeMinus;
-        case '*': return kCodeTimes;
-        case '/': return kCodeDivide;
-        case '=': return kCodeEquals;
-        case '%': return kCodePercent;
-        default: return std::nullopt;
+        case '+':
+            return kCodePlus;
+        case '-':
+            return kCodeMinus;
+        case '*':
+            return kCodeTimes;
+        case '/':
+            return kCodeDivide;
+        case '=':
+            return kCodeEquals;
+        case '%':
+            return kCodePercent;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -55,7 +55,8 @@ bool IsEditOffered(const Tape& tape, const CheckState& check, const TapeEdit& ed
 
 EditOutcome CommitEdit(CalculatorEngine& engine, const TapeEdit& edit, const std::tm& now) {
     if (!IsEditOffered(engine.GetTape(), engine.GetCheck(), edit)) return {true, 0, {}};
-    if (edit.action != EditAction::kDelete && !IsEditNumberText(edit.text, engine.Config().digits)) {
+    if (edit.action != EditAction::kDelete &&
+        !IsEditNumberText(edit.text, engine.Config().digits)) {
         return {true, 0, std::string(kMessageInvalidNumber)};
     }
     Tape& tape = engine.GetTape();

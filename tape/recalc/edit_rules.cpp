@@ -32,7 +32,8 @@ bool IsEditNumberText(std::string_view text, int digits) {
     if (!IsNumberText(trimmed)) return false;
     const bool hasSign = trimmed.front() == '+' || trimmed.front() == '-';
     const bool hasPoint = trimmed.find('.') != std::string::npos;
-    const std::size_t room = static_cast<std::size_t>(digits) + (hasSign ? 1 : 0) + (hasPoint ? 1 : 0);
+    const std::size_t room =
+        static_cast<std::size_t>(digits) + (hasSign ? 1 : 0) + (hasPoint ? 1 : 0);
     return trimmed.size() <= room;
 }
 

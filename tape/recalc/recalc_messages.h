@@ -7,7 +7,8 @@ namespace nubra {
 
 inline constexpr std::string_view kMessageSharpPercentOnly =
     "SHARP式で%のみの入力式は無視されます。";
-inline constexpr std::string_view kMessageSharpAddOnPercent = "SHARP式の+%,-%は入力が無視されます。";
+inline constexpr std::string_view kMessageSharpAddOnPercent =
+    "SHARP式の+%,-%は入力が無視されます。";
 // Follows the line number at which the calculation stops.
 inline constexpr std::string_view kMessageOverflowAtLine = "行目でオーバーフローします。";
 inline constexpr std::string_view kMessageInvalidNumber = "数値が正しくありません。";

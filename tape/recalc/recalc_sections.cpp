@@ -31,7 +31,8 @@ void AppendNotes(ReplayResult& replay, const CalculatorConfig& config,
     };
     note(kRecalculatedHeader);
     if (replay.continued) note(kContinuedNote);
-    if (replay.linesAfterStop) note(std::string(kStopLineNote) + std::to_string(replay.stopPosition));
+    if (replay.linesAfterStop)
+        note(std::string(kStopLineNote) + std::to_string(replay.stopPosition));
     note(MakerName(config.makerStyle) + " DIGIT:" + std::to_string(config.digits));
     note(SelectorSummary(config.roundMode, config.decimalMode));
     if (dateLine) note(DateTimeText(*dateLine));
@@ -44,7 +45,8 @@ void AppendFirstRun(ReplayResult& replay) {
         replay.output.emplace_back(kNoFirstRunTotal, kCodeUnmarkedText, kKindFirstRun);
     }
     for (int i = 0; i < FirstRunSlots::kCount; ++i) {
-        if (!slots[i].Empty()) replay.output.emplace_back(slots[i].text, slots[i].code, kKindFirstRun);
+        if (!slots[i].Empty())
+            replay.output.emplace_back(slots[i].text, slots[i].code, kKindFirstRun);
     }
 }
 

@@ -88,8 +88,8 @@ RecalcOutcome RecalculateAtCursor(CalculatorEngine& engine, int cursor, const st
 
     // A calculation without a total that another one follows (it ended in an error the user
     // cleared) is finished too: the engine has moved on, so nothing is handed back to it.
-    const bool closed = IsClosedCalculation(tape, bounds) || replay.errorTotal ||
-                        !IsLastCalculation(tape, bounds);
+    const bool closed =
+        IsClosedCalculation(tape, bounds) || replay.errorTotal || !IsLastCalculation(tape, bounds);
     const int region = closed ? CloseCalculation(engine, bounds, replay, now)
                               : ContinueCalculation(engine, bounds, replay);
     RemarkAfterRecalculation(engine.GetTape(), region);

@@ -81,16 +81,15 @@ private:
             default:
                 break;
         }
-        if (line.kind == kKindSetting || line.code == kCodeSubtotal ||
-            line.code == kCodeDateTime) {
+        if (line.kind == kKindSetting || line.code == kCodeSubtotal || line.code == kCodeDateTime) {
             return true;
         }
         return SetAsideTotal(line);
     }
 
     bool SetAsideTotal(const TapeLine& line) {
-        const bool total = IsCodeIn(line.code, {kCodeTotal, kCodeTotalToGrandTotal,
-                                                kCodeMemoryPlus, kCodeMemoryMinus});
+        const bool total = IsCodeIn(
+            line.code, {kCodeTotal, kCodeTotalToGrandTotal, kCodeMemoryPlus, kCodeMemoryMinus});
         const bool errorTotal = IsCodeIn(line.code, {kCodeErrorMarkTotal, kCodeErrorOverflow});
         if (!total && !errorTotal) return false;
         if (!m_bounds.wasRecalculated) {

@@ -11,8 +11,16 @@ namespace nubra::test {
 namespace {
 
 TEST(EditCommit, TextsThatAreNotNumbersAreRefused) {
-    const char* texts[] = {"abc", "1.2.3", "--5", "+", "-", "1e3", "12 34", "123456789012345",
-                           "-123456789012345", "1234567890123.45"};
+    const char* texts[] = {"abc",
+                           "1.2.3",
+                           "--5",
+                           "+",
+                           "-",
+                           "1e3",
+                           "12 34",
+                           "123456789012345",
+                           "-123456789012345",
+                           "1234567890123.45"};
     for (const char* text : texts) {
         RecalcHarness h;
         h.Press("100 + 200 =");
@@ -37,7 +45,7 @@ TEST(EditCommit, TextIsNormalised) {
         const char* typed;
         const char* stored;
     };
-    const Case cases[] = {{"+007.50", "7.5"}, {" 12 ", "12"}, {"-.5", "-0.5"}, {".", "0"},
+    const Case cases[] = {{"+007.50", "7.5"}, {" 12 ", "12"},  {"-.5", "-0.5"}, {".", "0"},
                           {"-0", "0"},        {"250.", "250"}, {"", ""}};
     for (const Case& c : cases) {
         EXPECT_EQ(NormaliseEditText(c.typed), c.stored) << c.typed;
@@ -71,7 +79,8 @@ TEST(EditCommit, EditsTheWindowDoesNotOfferAreRefusedSilently) {
         RecalcHarness h;
         h.Press("100 + 200 = 5 + 6 +");
         const Lines before = h.TapeLines(0);
-        const EditOutcome outcome = CommitEdit(h.engine, {c.action, c.index, "7", c.code}, FixedTime());
+        const EditOutcome outcome =
+            CommitEdit(h.engine, {c.action, c.index, "7", c.code}, FixedTime());
         EXPECT_TRUE(outcome.refused) << c.what;
         EXPECT_EQ(outcome.message, "") << c.what;
         EXPECT_EQ(h.TapeLines(0), before) << c.what;

@@ -13,13 +13,25 @@
 namespace nubra::test {
 namespace {
 
-constexpr const char* kKeys[] = {"1", "25", "300", "0", "0.5", "7", "+", "-", "*", "/", "=",
-                                 "%", "+", "=",  "c",  "ca",  "pm", "mr", "m+", "taxin",
-                                 "sqrt", "ce", "gt", "mc"};
-constexpr const char* kTexts[] = {"0", "5", "-3", "12.5", "", "100", "0.001", "-0", "+8",
-                                  "99999999999999", "abc", "1.2.3", "123456789012345", "."};
-constexpr int kOperators[] = {kCodePlus, kCodeMinus, kCodeTimes, kCodeDivide, kCodeEquals,
-                              kCodePercent};
+constexpr const char* kKeys[] = {"1",  "25", "300", "0",     "0.5",  "7",  "+",  "-",
+                                 "*",  "/",  "=",   "%",     "+",    "=",  "c",  "ca",
+                                 "pm", "mr", "m+",  "taxin", "sqrt", "ce", "gt", "mc"};
+constexpr const char* kTexts[] = {"0",
+                                  "5",
+                                  "-3",
+                                  "12.5",
+                                  "",
+                                  "100",
+                                  "0.001",
+                                  "-0",
+                                  "+8",
+                                  "99999999999999",
+                                  "abc",
+                                  "1.2.3",
+                                  "123456789012345",
+                                  "."};
+constexpr int kOperators[] = {kCodePlus,   kCodeMinus,  kCodeTimes,
+                              kCodeDivide, kCodeEquals, kCodePercent};
 
 bool IsKnownKind(int kind) {
     return IsCodeIn(kind, {kKindUnmarked, kKindPlain, kKindSeparator, kKindDateTime, kKindMatched,
@@ -27,9 +39,42 @@ bool IsKnownKind(int kind) {
 }
 
 bool IsKnownCode(int code) {
-    return IsCodeIn(code, {kCodeUnmarkedText, kCodeSeparator, kCodeDateTime, 1, 3, 4, 5, 6, 7, 9,
-                           11, 12, 16, 17, 18, 19, 20, 48, 49, 50, 51, 99, 222, 223, 230, 240,
-                           801, 802, 803, 804, 807, 830, 831, 841, 910, 999});
+    return IsCodeIn(code, {kCodeUnmarkedText,
+                           kCodeSeparator,
+                           kCodeDateTime,
+                           1,
+                           3,
+                           4,
+                           5,
+                           6,
+                           7,
+                           9,
+                           11,
+                           12,
+                           16,
+                           17,
+                           18,
+                           19,
+                           20,
+                           48,
+                           49,
+                           50,
+                           51,
+                           99,
+                           222,
+                           223,
+                           230,
+                           240,
+                           801,
+                           802,
+                           803,
+                           804,
+                           807,
+                           830,
+                           831,
+                           841,
+                           910,
+                           999});
 }
 
 void ExpectWellFormed(const Tape& tape, const std::string& context) {
@@ -65,8 +110,8 @@ TEST(RecalcRandom, EditsKeepTheTapeWellFormed) {
     std::set<int> outcomes;  // -1 for a refusal, else the result
     for (unsigned seed = 1; seed <= 300; ++seed) {
         std::mt19937 random(seed);
-        RecalcHarness h({.makerStyle = seed % 3 == 0 ? kMakerCasio : kMakerSharp,
-                         .autoDate = seed % 4 == 0});
+        RecalcHarness h(
+            {.makerStyle = seed % 3 == 0 ? kMakerCasio : kMakerSharp, .autoDate = seed % 4 == 0});
         for (int round = 0; round < 6; ++round) {
             const int keys = std::uniform_int_distribution<int>(1, 12)(random);
             for (int k = 0; k < keys; ++k) h.Press(Pick(random, kKeys));
@@ -87,7 +132,8 @@ TEST(RecalcRandom, EditsKeepTheTapeWellFormed) {
         }
     }
     // The generator reaches every path that touches the tape.
-    for (int outcome : {-1, int{kRecalcDone}, int{kRecalcSharpAddOnPercent}, int{kRecalcOverflow}}) {
+    for (int outcome :
+         {-1, int{kRecalcDone}, int{kRecalcSharpAddOnPercent}, int{kRecalcOverflow}}) {
         EXPECT_TRUE(outcomes.contains(outcome)) << outcome;
     }
 }

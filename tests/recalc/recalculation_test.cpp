@@ -1,23 +1,22 @@
 // The recalculation after an edit: the replayed lines, the result and notes, the first run
 // kept, calculations still being entered handed back to the engine, and the messages.
+#include "tape/recalc/recalculation.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/decimal.h"
 #include "engine/operation_codes.h"
 #include "tape/recalc/recalc_messages.h"
-#include "tape/recalc/recalculation.h"
 #include "tests/recalc/recalc_harness.h"
 
 namespace nubra::test {
 namespace {
 
-Lines Join(std::initializer_list<Lines> parts) {
+Lines Join(std::initializer_list<Lines> pieces) {
     Lines all;
-    for (const Lines& part : parts) all.insert(all.end(), part.begin(), part.end());
+    for (const Lines& piece : pieces) all.insert(all.end(), piece.begin(), piece.end());
     return all;
 }
-
-const Line kOpenSeparator{"", kCodeSeparator, kKindSeparator};
 
 TEST(Recalculation, ChangedOperandGivesResultNotesAndFirstRun) {
     RecalcHarness h({.grandTotalOn = false, .autoDate = true});
@@ -148,7 +147,7 @@ TEST(Recalculation, SharpPercentMessagesLeaveTheEditInPlace) {
         std::string_view message;
     };
     const Case cases[] = {
-        {1, kRecalcSharpPercentOnly, kMessageSharpPercentOnly},   // % without a number first
+        {1, kRecalcSharpPercentOnly, kMessageSharpPercentOnly},    // % without a number first
         {2, kRecalcSharpAddOnPercent, kMessageSharpAddOnPercent},  // 50 + then % alone
     };
     for (const Case& c : cases) {
@@ -162,7 +161,7 @@ TEST(Recalculation, SharpPercentMessagesLeaveTheEditInPlace) {
     }
 }
 
-TEST(Recalculation, FirstLineSpecialCases) {
+TEST(Recalculation, FirstLineEdgeCases) {
     struct Case {
         const char* text;
         int code;
@@ -170,12 +169,16 @@ TEST(Recalculation, FirstLineSpecialCases) {
     };
     const Case cases[] = {
         // SHARP: a first % line starts from 0; the calculation stops there.
-        {"50", kCodePercent,
-         {{"50", kCodePercent, kKindUnmarked}, {"20", kCodeEquals, kKindPlain},
+        {"50",
+         kCodePercent,
+         {{"50", kCodePercent, kKindUnmarked},
+          {"20", kCodeEquals, kKindPlain},
           {"0", kCodeTotal, kKindUnmarked}}},
         // An operator on an empty display starts from 0, not from an empty number.
-        {"", kCodePlus,
-         {{"", kCodePlus, kKindUnmarked}, {"20", kCodeEquals, kKindPlain},
+        {"",
+         kCodePlus,
+         {{"", kCodePlus, kKindUnmarked},
+          {"20", kCodeEquals, kKindPlain},
           {"20", kCodeTotal, kKindUnmarked}}},
     };
     for (const Case& c : cases) {

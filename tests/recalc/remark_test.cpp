@@ -1,8 +1,9 @@
 // The verification marks and the check's reference after a recalculation.
+#include "tape/remark.h"
+
 #include <gtest/gtest.h>
 
 #include "tape/recalc/recalculation.h"
-#include "tape/remark.h"
 #include "tests/recalc/recalc_harness.h"
 
 namespace nubra::test {
@@ -28,7 +29,8 @@ TEST(Remarking, MiddleCalculationEditedRemarksItAndTheNextOne) {
     // C (now after B's notes) against B: all equal, the totals compared by their text.
     const int c = tape.Count() - 3;
     ASSERT_EQ(tape.Line(c - 1).code, kCodeSeparator);
-    EXPECT_EQ(KindsOf(tape, c, c + 2), (std::vector<int>{kKindMatched, kKindMatched, kKindMatched}));
+    EXPECT_EQ(KindsOf(tape, c, c + 2),
+              (std::vector<int>{kKindMatched, kKindMatched, kKindMatched}));
     EXPECT_EQ(KindsOf(tape, 1, 3), (std::vector<int>{kKindPlain, kKindPlain, kKindPlain}))
         << "the calculation before is left alone";
 }
