@@ -1,71 +1,248 @@
+// TfrmMain: construction, the controls, and what they show. Input is in
+// main_window_input.cpp, activation, start-up and exit in main_window_life.cpp.
 #include "shell/ui/main_window.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
+#include <QLayout>
 
+#include "display/key_face_layout.h"
+#include "display/lcd_layout.h"
+#include "engine/operation_codes.h"
+#include "platform/file_ops.h"
 #include "shell/data_folder.h"
-#include "shell/ui/message_boxes.h"
+#include "shell/instance_session.h"
+#include "shell/instance_titles.h"
+#include "shell/ui/keypad_names.h"
+#include "shell/ui/main_window_parts.h"
+#include "platform/qt_text.h"
 
 namespace nubra {
+namespace {
 
-// The window's pictures and child controls; filled in by the skin painting.
-class MainWindowParts {
-public:
-    explicit MainWindowParts(QWidget* window) : boxes(window) {}
-    MessageBoxes boxes;
-};
-
-TfrmMain::TfrmMain(DataPaths& paths, InstanceSession* session, QWidget* parent)
-    : QMainWindow(parent), m_paths(paths), m_session(session), m_engine(this), m_parts(std::make_unique<MainWindowParts>(this)) {
-    m_window = LoadEarlySettings(m_paths, m_settings, m_engine, kProgramVersion);
+// Codes that show another key's face: the second C and CA keys.
+int ImageCodeOf(int code) {
+    if (code == opcode::kClearSecond) return opcode::kClear;
+    if (code == opcode::kClearAllSecond) return opcode::kClearAll;
+    return code;
 }
 
-TfrmMain::~TfrmMain() { m_menus.reset(); }
+}  // namespace
+
+TfrmMain::TfrmMain(DataPaths& paths, InstanceSession* session, QWidget* parent)
+    : QMainWindow(parent),
+      m_paths(paths),
+      m_session(session),
+      m_engine(this),
+      m_parts(std::make_unique<MainWindowParts>(this, paths)) {
+    setObjectName(u"TfrmMain"_qs);
+    setWindowTitle(SjisToQString(kMainWindowTitle));
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_window = LoadEarlySettings(m_paths, m_settings, m_engine, kProgramVersion);
+    BuildControls();
+    ApplySkin();
+    RefreshSettingsLabels();
+    FitClientArea();
+    if (IsMainInstance() && m_window.rememberPositions) move(m_window.left, m_window.top);
+    if (m_session != nullptr)
+        connect(m_session, &InstanceSession::requestReceived, this, &TfrmMain::AnswerRequest);
+}
+
+// Destroying the calculator runs the exit steps: settings, tape to the log, children closed.
+TfrmMain::~TfrmMain() {
+    SaveAtExit();
+    m_menus.reset();
+    m_engine.SetListener(nullptr);
+}
 
 void TfrmMain::InstallMenus(std::unique_ptr<MainWindowMenus> menus) { m_menus = std::move(menus); }
 
 QuestionSink& TfrmMain::Questions() const { return m_questions ? *m_questions : m_parts->boxes; }
 MessageSink& TfrmMain::Messages() const { return m_parts->boxes; }
 void TfrmMain::SetQuestionSink(QuestionSink* questions) { m_questions = questions; }
-void TfrmMain::FinishStartup() { m_startupFinished = true; }
-void TfrmMain::SetMiniSize(bool on) { m_window.miniSize = on; }
-void TfrmMain::SetAlwaysOnTop(bool on) { m_window.alwaysOnTop = on; }
-void TfrmMain::SetKeyButtonsShown(bool on) { m_window.keyButtonsShown = on; }
-void TfrmMain::SetKeyNavigation(bool on) { m_window.keyNavigation = on; }
-void TfrmMain::OpenSelector(SelectorKind) {}
-void TfrmMain::CloseSelector() {}
-bool TfrmMain::SelectorOpen() const { return false; }
-void TfrmMain::CopyDisplay() {}
-void TfrmMain::SwitchTaxRate() { m_engine.SwitchTaxRate(); }
-void TfrmMain::AskToQuit() { close(); }
-QPoint TfrmMain::ContextMenuKeyPosition() const { return pos(); }
-QWidget* TfrmMain::ClientArea() const { return centralWidget(); }
+OperationLog& TfrmMain::Log() { return m_parts->log; }
+QWidget* TfrmMain::ClientArea() const { return m_parts->panel; }
 
-bool TfrmMain::event(QEvent* event) { return QMainWindow::event(event); }
-void TfrmMain::keyPressEvent(QKeyEvent* event) { HandleKeyDown(event); }
-void TfrmMain::keyReleaseEvent(QKeyEvent* event) { HandleKeyUp(event); }
-void TfrmMain::closeEvent(QCloseEvent* event) { event->accept(); }
-void TfrmMain::changeEvent(QEvent* event) { QMainWindow::changeEvent(event); }
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event) { return QMainWindow::eventFilter(watched, event); }
-
-void TfrmMain::KeyFacePressed(int) {}
-void TfrmMain::NumberDrawn(std::string_view) {}
-void TfrmMain::MarkChanged(int, bool) {}
-void TfrmMain::AnswerLabelChanged(std::string_view) {}
-void TfrmMain::InputLabelChanged(std::string_view) {}
-void TfrmMain::SettingsChanged() { emit settingsChanged(); }
-void TfrmMain::PanelRepaintRequested() {}
-void TfrmMain::TapeChanged() {}
-void TfrmMain::WindowKeyPressed(int code) {
-    if (m_menus) m_menus->EngineWindowKey(code);
+void TfrmMain::BuildControls() {
+    auto* panel = new MainPanel(m_parts->skin, this);
+    m_parts->panel = panel;
+    setCentralWidget(panel);
+    m_parts->markStrip = new PictureView(panel);
+    m_parts->markStrip->setObjectName(u"picDgMark"_qs);
+    m_parts->numberPanel = new PictureView(panel);
+    m_parts->numberPanel->setObjectName(u"picDgPnl"_qs);
+    for (int code : keypad::KeypadCodes()) {
+        auto* image = new PictureView(panel);
+        const auto name = KeypadImageName(code);
+        image->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+        image->setProperty("Tag", code);
+        if (const auto rect = keypad::KeyImageRect(code)) image->move(rect->left, rect->top);
+        m_parts->keypad[code] = image;
+    }
+    m_parts->labels.Create(panel);
+    ConnectKeypad();
 }
-void TfrmMain::FocusReturned() {}
 
-void TfrmMain::ApplySkin() {}
-void TfrmMain::HandleKeyDown(QKeyEvent*) {}
-void TfrmMain::HandleKeyUp(QKeyEvent*) {}
-void TfrmMain::ReleaseAllKeys() {}
-void TfrmMain::Activated() {}
-void TfrmMain::SaveAtExit() {}
+void TfrmMain::ApplySkin() {
+    const SkinFolders folders{m_paths.Get(PathKind::DefaultSkinFolder), m_paths.Get(PathKind::CurrentSkinFolder),
+                              m_window.customSkinType != 0};
+    MainSkin& skin = m_parts->skin;
+    skin.Apply(folders, m_engine.Config().makerStyle);
+    if (m_window.keyNavigation) skin.SetNavigation(&m_keys, palette());
+    m_engine.SetNewMarkLayout(skin.Lcd().MarkFormatNew());
+    m_parts->labels.SetColours(skin.Colours());
+    PlaceLcdAreas();
+    RedrawDisplay();
+    RebuildKeyImages();
+    m_parts->panel->update();
+}
+
+void TfrmMain::PlaceLcdAreas() {
+    const lcd::LcdGeometry geometry = m_parts->skin.Lcd().Geometry();
+    m_parts->markStrip->setGeometry(lcd::kAreaLeft, geometry.markTop, lcd::kAreaWidth, geometry.markHeight);
+    m_parts->numberPanel->setGeometry(lcd::kAreaLeft, geometry.numberTop, lcd::kAreaWidth, geometry.numberHeight);
+}
+
+// After a skin change: the number and every lit mark again, from the engine's registers.
+void TfrmMain::RedrawDisplay() {
+    LcdDisplay& lcd = m_parts->skin.Lcd();
+    lcd.DrawNumber(m_engine.Registers().display.View());
+    lcd.RedrawAllMarks(m_engine.Registers().marks);
+    m_parts->numberPanel->SetPicture(lcd.NumberPanel());
+    m_parts->markStrip->SetPicture(lcd.MarkStrip());
+}
+
+void TfrmMain::RebuildKeyImages() {
+    for (int code : keypad::RebuildOrder()) DrawFace(code, false);
+    for (auto& [code, image] : m_parts->keypad) image->setVisible(m_window.keyButtonsShown);
+}
+
+void TfrmMain::DrawFace(int code, bool pressed) {
+    const auto image = m_parts->keypad.find(ImageCodeOf(code));
+    if (image == m_parts->keypad.end()) return;
+    const QImage face = m_parts->skin.Face(code, pressed);
+    if (!face.isNull()) image->second->SetPicture(face);
+}
+
+void TfrmMain::RefreshSettingsLabels() {
+    m_parts->labels.ShowSettings(m_engine.Config(), m_window.keyNavigation);
+    m_parts->labels.ShowAnswer(m_engine.AnswerLabel());
+    m_parts->labels.ShowInput(m_engine.InputLabel());
+}
+
+void TfrmMain::FitClientArea() {
+    m_parts->panel->setFixedSize(kClientWidth, m_window.miniSize ? kMiniClientHeight : kClientHeight);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+}
+
+// ---- The menu toggles ------------------------------------------------------------------
+
+void TfrmMain::SetMiniSize(bool on) {
+    m_window.miniSize = on;
+    CloseSelector();
+    FitClientArea();
+}
+
+void TfrmMain::SetAlwaysOnTop(bool on) {
+    m_window.alwaysOnTop = on;
+    ApplyAlwaysOnTop();
+}
+
+void TfrmMain::SetKeyButtonsShown(bool on) {
+    m_window.keyButtonsShown = on;
+    RebuildKeyImages();
+}
+
+void TfrmMain::SetKeyNavigation(bool on) {
+    m_window.keyNavigation = on;
+    m_parts->skin.SetNavigation(on ? &m_keys : nullptr, palette());
+    RebuildKeyImages();
+    RefreshSettingsLabels();
+    if (m_menus) m_menus->SettingsChanged();
+}
+
+void TfrmMain::SwitchTaxRate() {
+    m_engine.SwitchTaxRate();
+    RefreshSettingsLabels();
+    if (m_window.keyNavigation) SetKeyNavigation(true);
+}
+
+// ---- The selector overlay --------------------------------------------------------------
+
+void TfrmMain::OpenSelector(SelectorKind kind) {
+    CloseSelector();
+    const CalculatorConfig& config = m_engine.Config();
+    auto* selector = new TSwitchPnl(kind, SelectorCurrentValue(kind, config), config.makerStyle, m_window.miniSize,
+                                    m_parts->panel);
+    connect(selector, &TSwitchPnl::chosen, this, [this, kind](int code) {
+        ApplySelectorChoice(kind, code, m_engine);
+        CloseSelector();
+    });
+    connect(selector, &TSwitchPnl::closeRequested, this, &TfrmMain::CloseSelector);
+    connect(selector, &TSwitchPnl::contextMenuRequested, this,
+            [this] { ShowContextMenu(ContextMenuKeyPosition()); });
+    m_parts->selector = selector;
+    selector->show();
+    selector->raise();
+    setFocus();
+}
+
+void TfrmMain::CloseSelector() {
+    if (!m_parts->selector) return;
+    m_parts->selector->hide();
+    m_parts->selector->deleteLater();
+    m_parts->selector = nullptr;
+}
+
+bool TfrmMain::SelectorOpen() const { return !m_parts->selector.isNull(); }
+
+// ---- What the engine reports -----------------------------------------------------------
+
+void TfrmMain::KeyFacePressed(int code) { DrawFace(code, true); }
+
+void TfrmMain::NumberDrawn(std::string_view text) {
+    LcdDisplay& lcd = m_parts->skin.Lcd();
+    lcd.DrawNumber(text);
+    m_parts->numberPanel->SetPicture(lcd.NumberPanel());
+}
+
+void TfrmMain::MarkChanged(int code, bool on) {
+    LcdDisplay& lcd = m_parts->skin.Lcd();
+    lcd.SetMark(code, on);
+    m_parts->markStrip->SetPicture(lcd.MarkStrip());
+    // The legacy layout keeps E and K inside the number panel.
+    if (!lcd.MarkFormatNew()) m_parts->numberPanel->SetPicture(lcd.NumberPanel());
+}
+
+void TfrmMain::AnswerLabelChanged(std::string_view text) { m_parts->labels.ShowAnswer(text); }
+void TfrmMain::InputLabelChanged(std::string_view text) { m_parts->labels.ShowInput(text); }
+
+void TfrmMain::SettingsChanged() {
+    RefreshSettingsLabels();
+    emit settingsChanged();
+    if (m_menus) m_menus->SettingsChanged();
+}
+
+void TfrmMain::PanelRepaintRequested() {
+    m_parts->skin.SetMakerStyle(m_engine.Config().makerStyle);
+    RebuildKeyImages();
+}
+
+void TfrmMain::TapeChanged() {}
+
+void TfrmMain::WindowKeyPressed(int code) {
+    switch (code) {
+        case opcode::kMiniSize: SetMiniSize(!m_window.miniSize); return;
+        // The keyboard's button-display key does nothing while only the LCD shows.
+        case opcode::kButtonDisplay:
+            if (!m_window.miniSize) SetKeyButtonsShown(!m_window.keyButtonsShown);
+            return;
+        default:
+            if (m_menus) m_menus->EngineWindowKey(code);
+            return;
+    }
+}
+
+void TfrmMain::FocusReturned() { setFocus(); }
 
 }  // namespace nubra

@@ -22,8 +22,9 @@
 namespace nubra {
 
 class InstanceSession;
+enum class InstanceRequest;
+class OperationLog;
 class QuestionSink;
-class MainPanel;
 class MainWindowParts;
 
 class TfrmMain : public QMainWindow, private EngineListener {
@@ -59,6 +60,8 @@ public:
     QuestionSink& Questions() const;
     MessageSink& Messages() const;
     void SetQuestionSink(QuestionSink* questions);  // null: message boxes again
+    // The operation log KenzanLog.txt, one per run (it counts the runs written to it).
+    OperationLog& Log();
 
     // The settings steps of the first activation: LoadSettings, the key set, the child
     // set-up, reopening windows. Runs once; the first activation calls it.
@@ -100,7 +103,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // EngineListener: the engine tells the window what to draw.
@@ -115,11 +117,29 @@ private:
     void WindowKeyPressed(int code) override;
     void FocusReturned() override;
 
+    // main_window.cpp: the controls and what they show.
+    void BuildControls();
     void ApplySkin();
+    void PlaceLcdAreas();
+    void RedrawDisplay();
+    void RebuildKeyImages();
+    void DrawFace(int code, bool pressed);
+    void RefreshSettingsLabels();
+    void FitClientArea();
+
+    // main_window_input.cpp: mouse and keyboard.
+    void ConnectKeypad();
+    void KeypadPressed(int code, Qt::MouseButton button, QPoint globalPosition);
     void HandleKeyDown(QKeyEvent* event);
     void HandleKeyUp(QKeyEvent* event);
-    void ReleaseAllKeys();
+    void ShowContextMenu(QPoint globalPosition);
+    void CloseLatestOrQuit();
+
+    // main_window_life.cpp: activation, start-up steps, closing.
     void Activated();
+    void ApplyAlwaysOnTop();
+    void SetUpChild();
+    void AnswerRequest(InstanceRequest request);
     void SaveAtExit();
 
     DataPaths& m_paths;
@@ -132,7 +152,7 @@ private:
     std::unique_ptr<MainWindowMenus> m_menus;
     QuestionSink* m_questions = nullptr;
     bool m_startupFinished = false;
-    bool m_closing = false;
+    bool m_saved = false;
 };
 
 }  // namespace nubra

@@ -36,6 +36,8 @@ public:
     virtual void RestoreFromTray() {}
     // First activation, after the settings are loaded: reopens the windows of the last run.
     virtual void ReopenWindows() {}
+    // The open-window list (KasaneAwase) as the close writes it: codes, oldest first.
+    virtual std::string OpenWindowCodes() { return {}; }
     // Before the settings are written at exit: positions of open windows, the tray icon.
     virtual void BeforeExit() {}
     // The child set-up: position, tray, update and memory items disabled, MoveToCenter shown.

@@ -1,0 +1,82 @@
+#include "shell/ui/main_labels.h"
+
+#include <QLabel>
+
+#include "engine/selectors.h"
+#include "platform/qt_text.h"
+
+namespace nubra {
+namespace {
+
+// Under the LCD glass: the answer on the left, the input on the right. Above it: the
+// settings, right-aligned so they read like the switches of a desk calculator.
+constexpr QRect kAnswerRect(16, 91, 116, 13);
+constexpr QRect kInputRect(136, 91, 118, 13);
+constexpr QRect kRoundRect(128, 12, 44, 13);
+constexpr QRect kDecimalRect(174, 12, 34, 13);
+constexpr QRect kDigitsRect(210, 12, 44, 13);
+constexpr QPoint kNavigationPosition(10, 10);
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& rect, Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(rect);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    QFont font(u"ＭＳ ゴシック"_qs);
+    font.setPixelSize(11);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    return label;
+}
+
+void Colour(QLabel* label, QRgb colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+QString SettingsText(const CalculatorConfig& config) {
+    QString text = config.answerCheckOn ? u" A"_qs : u"  "_qs;
+    text += config.grandTotalOn ? u" G"_qs : u"  "_qs;
+    text += u" 税"_qs + QString::number(config.activeTaxRate == 2 ? 2 : 1);
+    return text;
+}
+
+void MainLabels::Create(QWidget* parent) {
+    m_answer = MakeLabel(parent, "labAns", kAnswerRect, Qt::AlignLeft);
+    m_input = MakeLabel(parent, "labIpt", kInputRect, Qt::AlignRight);
+    m_round = MakeLabel(parent, "labRs", kRoundRect, Qt::AlignRight);
+    m_decimal = MakeLabel(parent, "labDc", kDecimalRect, Qt::AlignRight);
+    m_digits = MakeLabel(parent, "labDigit", kDigitsRect, Qt::AlignRight);
+    m_navigation = new QLabel(parent);
+    m_navigation->setObjectName(u"OptNavi"_qs);
+    m_navigation->move(kNavigationPosition);
+    m_navigation->setAutoFillBackground(true);
+    m_navigation->setBackgroundRole(QPalette::Base);
+    m_navigation->setForegroundRole(QPalette::Text);
+    m_navigation->hide();
+}
+
+void MainLabels::SetColours(const LabelColours& colours) {
+    Colour(m_answer, colours.answer);
+    Colour(m_input, colours.input);
+    Colour(m_round, colours.round);
+    Colour(m_decimal, colours.decimal);
+    Colour(m_digits, colours.digit);
+}
+
+void MainLabels::ShowSettings(const CalculatorConfig& config, bool navigationOn) {
+    m_round->setText(SjisToQString(RoundSelectorName(config.roundMode, true)));
+    m_decimal->setText(SjisToQString(DecimalSelectorName(config.decimalMode, true)));
+    m_digits->setText(QString::number(config.digits) + u"桁"_qs);
+    m_navigation->setText(SettingsText(config));
+    m_navigation->adjustSize();
+    m_navigation->setVisible(navigationOn);
+}
+
+void MainLabels::ShowAnswer(std::string_view text) { m_answer->setText(SjisToQString(text)); }
+void MainLabels::ShowInput(std::string_view text) { m_input->setText(SjisToQString(text)); }
+
+}  // namespace nubra

@@ -1,0 +1,144 @@
+// TfrmMain: activation, the start-up steps of the first activation, requests from other
+// instances, the close question and the exit steps.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+
+#include "shell/child_instance.h"
+#include "shell/instance_session.h"
+#include "shell/instance_titles.h"
+#include "shell/settings_schema.h"
+#include "platform/qt_text.h"
+#include "shell/ui/exit_steps.h"
+#include "shell/ui/key_decision.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/main_window_parts.h"
+
+namespace nubra {
+namespace {
+
+// The child set-up reopens the window's own settings object on the child's copy.
+class SettingsSwitch : public ChildSettingsSwitch {
+public:
+    explicit SettingsSwitch(SettingsFile& settings) : m_settings(settings) {}
+    void Flush() override { m_settings.Flush(); }
+    void ReopenOn(const std::string& path) override { m_settings.Open(path); }
+
+private:
+    SettingsFile& m_settings;
+};
+
+}  // namespace
+
+bool TfrmMain::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::WindowActivate: Activated(); break;
+        case QEvent::WindowDeactivate:
+            CloseSelector();
+            RebuildKeyImages();
+            break;
+        case QEvent::KeyPress: {
+            // Tab and Shift+Tab step through the selector's options instead of the focus chain.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+                if (SelectorOpen()) m_parts->selector->Key(key->key() == Qt::Key_Tab ? vkey::kRight : vkey::kLeft);
+                return true;
+            }
+            break;
+        }
+        default: break;
+    }
+    return QMainWindow::event(event);
+}
+
+void TfrmMain::Activated() {
+    FinishStartup();
+    ApplyAlwaysOnTop();
+    if (m_menus) m_menus->MainWindowActivated();
+}
+
+void TfrmMain::ApplyAlwaysOnTop() {
+    const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (onTop == m_window.alwaysOnTop) return;
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, m_window.alwaysOnTop);
+    if (wasVisible) show();
+}
+
+void TfrmMain::FinishStartup() {
+    if (m_startupFinished) return;
+    m_startupFinished = true;
+    LoadSettings(m_paths, m_settings, m_engine, m_window, Messages());
+    m_keys.SetActiveKeySet(m_window.keySetType);
+    m_keys.LoadKeySet(m_settings, Questions());
+    if (!IsMainInstance()) SetUpChild();
+    SetKeyNavigation(m_window.keyNavigation);
+    RefreshSettingsLabels();
+    if (IsMainInstance() && m_window.rememberPositions && m_menus) m_menus->ReopenWindows();
+}
+
+void TfrmMain::SetUpChild() {
+    SettingsSwitch settings(m_settings);
+    if (m_session != nullptr) {
+        m_session->BecomeChild(m_paths, settings);
+    } else {
+        SetUpChildFiles(m_paths, static_cast<std::uint32_t>(QCoreApplication::applicationPid()), settings);
+    }
+    setWindowTitle(SjisToQString(ChildWindowTitle(m_paths.ChildPid())));
+    if (m_menus) m_menus->BecameChild();
+}
+
+void TfrmMain::AnswerRequest(InstanceRequest request) {
+    switch (request) {
+        case InstanceRequest::RestoreFromTray:
+            // Only a calculator hidden in the tray comes back; a visible one stays as it is.
+            if (isVisible() && !isMinimized()) return;
+            if (m_menus) m_menus->RestoreFromTray();
+            showNormal();
+            return;
+        case InstanceRequest::MoveToCornerAndRestore:
+            move(kMoveToCornerLeft, kMoveToCornerTop);
+            showNormal();
+            return;
+        case InstanceRequest::Close: close(); return;
+    }
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized()) return;
+    if (IsMainInstance() && m_menus) m_menus->HideToTray();
+}
+
+void TfrmMain::AskToQuit() {
+    if (IsMainInstance() && !Questions().AskYesNo(QStringToSjis(u"Nubraを終了します。よろしいですか？"_qs))) return;
+    close();
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (IsMainInstance()) {
+        if (m_menus && m_menus->HideToTray()) {
+            event->ignore();
+            return;
+        }
+        const std::string openWindows = m_menus && m_window.rememberPositions ? m_menus->OpenWindowCodes() : std::string();
+        m_settings.Write(settings::kKasaneAwase, openWindows);
+    }
+    CloseSelector();
+    event->accept();
+}
+
+void TfrmMain::SaveAtExit() {
+    if (m_saved) return;
+    m_saved = true;
+    if (IsMainInstance()) {
+        if (m_menus) m_menus->BeforeExit();
+        m_window.left = x();
+        m_window.top = y();
+    }
+    CalculatorExitSteps steps(m_engine, m_parts->log, m_paths, m_session);
+    SaveSettings(m_paths, m_settings, m_engine, m_window, steps);
+}
+
+}  // namespace nubra

@@ -1,0 +1,34 @@
+// The calculator window's controls and pictures, shared by the files that make up TfrmMain
+// (construction and drawing, input, start-up and exit). Not for use outside the window.
+#pragma once
+
+#include <QPointer>
+#include <map>
+
+#include "shell/ui/main_labels.h"
+#include "shell/ui/main_panel.h"
+#include "shell/ui/main_skin.h"
+#include "shell/ui/message_boxes.h"
+#include "shell/ui/picture_view.h"
+#include "shell/ui/switch_panel.h"
+#include "tape/log_file.h"
+
+namespace nubra {
+
+class MainWindowParts {
+public:
+    MainWindowParts(QWidget* window, const DataPaths& paths)
+        : boxes(window), log(paths.Get(PathKind::TapeLogFile)) {}
+
+    MessageBoxes boxes;
+    OperationLog log;
+    MainSkin skin;
+    MainPanel* panel = nullptr;
+    PictureView* numberPanel = nullptr;  // picDgPnl
+    PictureView* markStrip = nullptr;    // picDgMark
+    std::map<int, PictureView*> keypad;  // by operation code
+    MainLabels labels;
+    QPointer<TSwitchPnl> selector;
+};
+
+}  // namespace nubra
