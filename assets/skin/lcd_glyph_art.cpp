@@ -27,37 +27,40 @@ constexpr std::array<int, 10> kDigitSegments = {
 // Glyph geometry inside the 11 × 30 cell: stroke width, and a forward slant of the top.
 constexpr double kStroke = 3.0;
 constexpr double kSlant = 1.2;
-constexpr double kGap = 0.35;
+constexpr double kGap = 0.6;
 constexpr double kGlyphW = 11.0;
 constexpr double kGlyphH = 30.0;
 
 // x of a point at height y, leaning the glyph to the right as it rises.
 double Lean(double x, double y) { return x + kSlant * (1.0 - y / kGlyphH) - kSlant * 0.5; }
 
-// Segment ends are pointed so that neighbours meet along a diagonal, as on a real LCD.
+// Bars run the glyph's full width and the uprights fit between them: at 11 pixels wide a
+// digit stays readable only when its bars are long. Corners are chamfered, as on an LCD.
 constexpr double kLeft = 0.3 + kStroke / 2;
 constexpr double kRight = kGlyphW - 0.3 - kStroke / 2;
+constexpr double kChamfer = 0.9;
+
+// A chamfered rectangle leaned with the glyph.
+QPolygonF Bar(double x0, double y0, double x1, double y1) {
+    const double c = kChamfer;
+    return QPolygonF({{Lean(x0 + c, y0), y0},
+                      {Lean(x1 - c, y0), y0},
+                      {Lean(x1, y0 + c), y0 + c},
+                      {Lean(x1, y1 - c), y1 - c},
+                      {Lean(x1 - c, y1), y1},
+                      {Lean(x0 + c, y1), y1},
+                      {Lean(x0, y1 - c), y1 - c},
+                      {Lean(x0, y0 + c), y0 + c}});
+}
 
 QPolygonF Horizontal(double y) {
-    const double x0 = kLeft + kGap, x1 = kRight - kGap, h = kStroke / 2;
-    return QPolygonF({{Lean(x0, y), y},
-                      {Lean(x0 + h, y - h), y - h},
-                      {Lean(x1 - h, y - h), y - h},
-                      {Lean(x1, y), y},
-                      {Lean(x1 - h, y + h), y + h},
-                      {Lean(x0 + h, y + h), y + h}});
+    const double h = kStroke / 2;
+    return Bar(kLeft - h, y - h, kRight + h, y + h);
 }
 
 QPolygonF Vertical(double x, double y0, double y1) {
     const double h = kStroke / 2;
-    y0 += kGap;
-    y1 -= kGap;
-    return QPolygonF({{Lean(x, y0), y0},
-                      {Lean(x + h, y0 + h), y0 + h},
-                      {Lean(x + h, y1 - h), y1 - h},
-                      {Lean(x, y1), y1},
-                      {Lean(x - h, y1 - h), y1 - h},
-                      {Lean(x - h, y0 + h), y0 + h}});
+    return Bar(x - h, y0 + h + kGap, x + h, y1 - h - kGap);
 }
 
 QPolygonF SegmentShape(Segment segment) {
