@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/operation_codes.h"
 #include "engine/selectors.h"
 #include "shell/window_kinds.h"
 
@@ -190,6 +191,18 @@ std::string SelectorValueName(MenuCommand command, const CalculatorConfig& confi
         case C::AnswerCheckSelector: return OnOffName(config.answerCheckOn, false);
         case C::GrandTotalSelector: return OnOffName(config.grandTotalOn, false);
         default: return {};
+    }
+}
+
+MenuCommand CommandOfEngineWindowKey(int code, bool miniSize) {
+    switch (code) {
+        case opcode::kTapeWindow: return C::ToggleTape;
+        case opcode::kKeyAssignWindow: return C::ToggleKeyAssignment;
+        case opcode::kMiniSize: return C::ToggleMiniSize;
+        case opcode::kEnlargedDisplay: return C::ToggleEnlargedDisplay;
+        case opcode::kButtonDisplay: return miniSize ? C::Separator : C::ToggleKeyButtons;
+        case opcode::kFormulaWindow: return C::ToggleFormula;
+        default: return C::Separator;
     }
 }
 

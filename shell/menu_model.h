@@ -106,6 +106,12 @@ bool IsSelectorCommand(MenuCommand command);
 // form, the digits as a number, "SHARP" or "CASIO", "ON" or "OFF"; empty for other commands.
 std::string SelectorValueName(MenuCommand command, const CalculatorConfig& config);
 
+// The keypad's window keys (tape 10, key assignment 22, mini size 23, enlarged display 24,
+// button display 25, formula 26) as the menu commands they share; Separator for a key that
+// does nothing now (button display in mini size, where the keypad is not there to show) and
+// for other codes.
+MenuCommand CommandOfEngineWindowKey(int code, bool miniSize);
+
 // The caption as drawn: without the "&" that marks the access key ("&&" stays one "&").
 std::string CaptionWithoutAccessMarker(std::string_view caption);
 

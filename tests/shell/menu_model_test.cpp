@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "engine/operation_codes.h"
 #include "shell/context_menu_layout.h"
 #include "shell/window_kinds.h"
 
@@ -211,6 +212,27 @@ TEST(MenuTables, EveryWindowOfTheRegistryHasAMenuItem) {
     }
     for (const WindowKind& kind : SecondaryWindowKinds()) {
         EXPECT_TRUE(toggled.count(kind.code)) << kind.className;
+    }
+}
+
+TEST(CommandOfEngineWindowKey, TheKeypadsWindowKeysShareTheMenuCommands) {
+    struct Case {
+        int code;
+        bool miniSize;
+        MenuCommand command;
+    };
+    const Case cases[] = {
+        {opcode::kTapeWindow, false, MenuCommand::ToggleTape},
+        {opcode::kKeyAssignWindow, false, MenuCommand::ToggleKeyAssignment},
+        {opcode::kMiniSize, true, MenuCommand::ToggleMiniSize},
+        {opcode::kEnlargedDisplay, false, MenuCommand::ToggleEnlargedDisplay},
+        {opcode::kButtonDisplay, false, MenuCommand::ToggleKeyButtons},
+        {opcode::kButtonDisplay, true, MenuCommand::Separator},
+        {opcode::kFormulaWindow, false, MenuCommand::ToggleFormula},
+        {opcode::kPlus, false, MenuCommand::Separator},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CommandOfEngineWindowKey(c.code, c.miniSize), c.command) << c.code << (c.miniSize ? " mini" : "");
     }
 }
 

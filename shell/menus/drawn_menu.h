@@ -1,0 +1,37 @@
+// The right-click menu as the calculator draws it: flat items of one size, a check column
+// with a filled check mark, the caption without its access marker, for the switches the
+// setting's current value in a second column, white separating lines and a dotted column
+// line. The geometry comes from ContextMenuLayout; the item's tag and value are properties of
+// its action (MenuFromTable).
+#pragma once
+
+#include <QFont>
+#include <QMenu>
+
+#include "shell/context_menu_layout.h"
+
+namespace nubra {
+
+class DrawnMenu : public QMenu {
+public:
+    // switches: the menu holds the six switch items (caption and value columns).
+    DrawnMenu(bool switches, QWidget* parent = nullptr);
+
+    const ContextMenuLayout& Layout() const { return m_layout; }
+    // The items' background: a shade under the button colour, so the white lines that part
+    // the items stand out.
+    QColor FillColour() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void PaintItem(QPainter& painter, const QAction* action) const;
+    void PaintCheckMark(QPainter& painter, const QRect& rect) const;
+    void PaintSubmenuArrow(QPainter& painter, const QRect& rect, const QColor& colour) const;
+
+    QFont m_font;
+    ContextMenuLayout m_layout;
+};
+
+}  // namespace nubra
