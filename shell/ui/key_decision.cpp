@@ -6,49 +6,55 @@ namespace nubra {
 namespace {
 
 constexpr int kWindowMoveStep = 10;
+// The function keys by number: F1-F4 and F6 open windows, F5 reloads the log, F8 closes.
+constexpr int kF4 = vk::kF1 + 3;
+constexpr int kF5 = vk::kF1 + 4;
+constexpr int kF6 = vk::kF1 + 5;
+constexpr int kF8 = vk::kF1 + 7;
+constexpr int kF10 = vk::kF1 + 9;
 
-bool IsWindowKey(int vk) {
-    return (vk >= vkey::kF1 && vk <= vkey::kF1 + 3) || vk == vkey::kF6;
+bool IsWindowKey(int key) {
+    return (key >= vk::kF1 && key <= kF4) || key == kF6;
 }
 
-bool IsTapeWindowKey(int vk) {
-    return vk == vkey::kDelete || vk == vkey::kUp || vk == vkey::kDown || vk == vkey::kPageUp ||
-           vk == vkey::kPageDown;
+bool IsTapeWindowKey(int key) {
+    return key == vk::kDelete || key == vk::kUp || key == vk::kDown || key == vk::kPageUp ||
+           key == vk::kPageDown;
 }
 
-KeyDown WindowKeyDown(int vk) {
-    return {.action = KeyDownAction::WindowKey, .virtualKey = vk, .releaseTapeFace = vk == vkey::kF1};
+KeyDown WindowKeyDown(int key) {
+    return {.action = KeyDownAction::WindowKey, .virtualKey = key, .releaseTapeFace = key == vk::kF1};
 }
 
-KeyDown ShiftKeyDown(int vk) {
-    if (IsWindowKey(vk)) return WindowKeyDown(vk);
-    if (IsTapeWindowKey(vk)) return {.action = KeyDownAction::TapeWindowKey, .virtualKey = vk};
+KeyDown ShiftKeyDown(int key) {
+    if (IsWindowKey(key)) return WindowKeyDown(key);
+    if (IsTapeWindowKey(key)) return {.action = KeyDownAction::TapeWindowKey, .virtualKey = key};
     return {};
 }
 
-KeyDown CtrlKeyDown(int vk) {
-    switch (vk) {
-        case vkey::kLeft: return {.action = KeyDownAction::MoveWindow, .dx = -kWindowMoveStep};
-        case vkey::kUp: return {.action = KeyDownAction::MoveWindow, .dy = -kWindowMoveStep};
-        case vkey::kRight: return {.action = KeyDownAction::MoveWindow, .dx = kWindowMoveStep};
-        case vkey::kDown: return {.action = KeyDownAction::MoveWindow, .dy = kWindowMoveStep};
-        case vkey::kC: return {.action = KeyDownAction::CopyMark};
+KeyDown CtrlKeyDown(int key) {
+    switch (key) {
+        case vk::kLeft: return {.action = KeyDownAction::MoveWindow, .dx = -kWindowMoveStep};
+        case vk::kUp: return {.action = KeyDownAction::MoveWindow, .dy = -kWindowMoveStep};
+        case vk::kRight: return {.action = KeyDownAction::MoveWindow, .dx = kWindowMoveStep};
+        case vk::kDown: return {.action = KeyDownAction::MoveWindow, .dy = kWindowMoveStep};
+        case vk::kLetterC: return {.action = KeyDownAction::CopyMark};
         default: return {};
     }
 }
 
-KeyDown PlainKeyDown(int vk, const KeyAssignments& keys) {
-    if (IsWindowKey(vk) || vk == vkey::kF5) return WindowKeyDown(vk);
-    if (const int fixed = FixedOperationCode(vk); fixed != 0) return {.action = KeyDownAction::Dispatch, .code = fixed};
-    switch (vk) {
-        case vkey::kSpace: return {.action = KeyDownAction::ToggleNavigation};
-        case vkey::kC: return {.action = KeyDownAction::CopyMark};
-        case vkey::kF8: return {.action = KeyDownAction::CloseLatestOrQuit};
-        case vkey::kEscape: return {.action = KeyDownAction::CloseWindow};
-        case vkey::kF10: return {};  // would open the menu bar
+KeyDown PlainKeyDown(int key, const KeyAssignments& keys) {
+    if (IsWindowKey(key) || key == kF5) return WindowKeyDown(key);
+    if (const int fixed = FixedOperationCode(key); fixed != 0) return {.action = KeyDownAction::Dispatch, .code = fixed};
+    switch (key) {
+        case vk::kSpace: return {.action = KeyDownAction::ToggleNavigation};
+        case vk::kLetterC: return {.action = KeyDownAction::CopyMark};
+        case kF8: return {.action = KeyDownAction::CloseLatestOrQuit};
+        case vk::kEscape: return {.action = KeyDownAction::CloseWindow};
+        case kF10: return {};  // would open the menu bar
         default: break;
     }
-    const int code = OperationCodeOfKey(keys, vk);
+    const int code = OperationCodeOfKey(keys, key);
     if (code == opcode::kNone) return {};
     return {.action = KeyDownAction::Dispatch, .code = code};
 }
@@ -63,7 +69,7 @@ ModifierClass ClassOfModifiers(bool shift, bool ctrl, bool alt) {
 }
 
 KeyDown DecideKeyDown(int virtualKey, ModifierClass modifiers, const KeyAssignments& keys) {
-    if (virtualKey == vkey::kApps) return {.action = KeyDownAction::ContextMenu};
+    if (virtualKey == vk::kContextMenu) return {.action = KeyDownAction::ContextMenu};
     switch (modifiers) {
         case ModifierClass::Shift: return ShiftKeyDown(virtualKey);
         case ModifierClass::Ctrl: return CtrlKeyDown(virtualKey);
@@ -78,7 +84,7 @@ KeyUp DecideKeyUp(int virtualKey, ModifierClass modifiers, const KeyAssignments&
     const int setCode = looked == opcode::kNone ? 0 : looked;
     if (modifiers == ModifierClass::Shift) return {.releaseCode = setCode};
     if (const int fixed = FixedOperationCode(virtualKey); fixed != 0) return {.releaseCode = fixed};
-    if (virtualKey == vkey::kC) return {.copyDisplay = modifiers != ModifierClass::Alt};
+    if (virtualKey == vk::kLetterC) return {.copyDisplay = modifiers != ModifierClass::Alt};
     return {.releaseCode = setCode};
 }
 

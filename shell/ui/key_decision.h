@@ -4,29 +4,9 @@
 #pragma once
 
 #include "engine/key_lookup.h"
+#include "platform/virtual_keys.h"
 
 namespace nubra {
-
-namespace vkey {
-inline constexpr int kBackSpace = 8;
-inline constexpr int kEnter = 13;
-inline constexpr int kEscape = 27;
-inline constexpr int kSpace = 32;
-inline constexpr int kPageUp = 33;
-inline constexpr int kPageDown = 34;
-inline constexpr int kLeft = 37;
-inline constexpr int kUp = 38;
-inline constexpr int kRight = 39;
-inline constexpr int kDown = 40;
-inline constexpr int kDelete = 46;
-inline constexpr int kC = 67;
-inline constexpr int kApps = 93;  // the context-menu key
-inline constexpr int kF1 = 112;
-inline constexpr int kF5 = 116;
-inline constexpr int kF6 = 117;
-inline constexpr int kF8 = 119;
-inline constexpr int kF10 = 121;
-}  // namespace vkey
 
 // Shift, Ctrl and Alt are tested in this order; the first one held decides.
 enum class ModifierClass { None = 0, Shift = 1, Alt = 2, Ctrl = 3 };

@@ -189,7 +189,9 @@ void TfrmMain::OpenSelector(SelectorKind kind) {
 
 void TfrmMain::CloseSelector() {
     if (!m_parts->selector) return;
+    // The overlay may be closing from its own signal: it leaves the window now, goes later.
     m_parts->selector->hide();
+    m_parts->selector->setParent(nullptr);
     m_parts->selector->deleteLater();
     m_parts->selector = nullptr;
 }

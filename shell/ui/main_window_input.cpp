@@ -81,12 +81,12 @@ void TfrmMain::keyReleaseEvent(QKeyEvent* event) { HandleKeyUp(event); }
 void TfrmMain::HandleKeyDown(QKeyEvent* event) {
     event->accept();
     if (isMinimized()) return;
-    const int vk = VirtualKeyOf(*event);
-    if (SelectorOpen() && vk != vkey::kApps) {
-        m_parts->selector->Key(vk);
+    const int virtualKey = VirtualKeyOf(*event);
+    if (SelectorOpen() && virtualKey != vk::kContextMenu) {
+        m_parts->selector->Key(virtualKey);
         return;
     }
-    const KeyDown key = DecideKeyDown(vk, ModifiersOf(*event), m_keys);
+    const KeyDown key = DecideKeyDown(virtualKey, ModifiersOf(*event), m_keys);
     switch (key.action) {
         case KeyDownAction::Nothing: return;
         case KeyDownAction::PassOn: event->ignore(); return;

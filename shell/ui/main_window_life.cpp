@@ -42,7 +42,7 @@ bool TfrmMain::event(QEvent* event) {
             // Tab and Shift+Tab step through the selector's options instead of the focus chain.
             const auto* key = static_cast<QKeyEvent*>(event);
             if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
-                if (SelectorOpen()) m_parts->selector->Key(key->key() == Qt::Key_Tab ? vkey::kRight : vkey::kLeft);
+                if (SelectorOpen()) m_parts->selector->Key(key->key() == Qt::Key_Tab ? vk::kRight : vk::kLeft);
                 return true;
             }
             break;

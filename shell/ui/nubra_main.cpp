@@ -7,6 +7,7 @@
 #include "shell/data_folder.h"
 #include "shell/instance_runtime_folder.h"
 #include "shell/instance_session.h"
+#include "shell/menus/calculator_menus.h"
 #include "shell/ui/font_substitutions.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/standard_skin_install.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     int result = 0;
     {
         auto window = std::make_unique<nubra::TfrmMain>(paths, &session);
+        nubra::InstallCalculatorMenus(*window);
         window->show();
         result = QApplication::exec();
     }

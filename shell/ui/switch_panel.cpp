@@ -79,21 +79,21 @@ void TSwitchPnl::Highlight(int index) {
 void TSwitchPnl::Key(int virtualKey) {
     const int count = static_cast<int>(m_options.size());
     switch (virtualKey) {
-        case vkey::kEnter:
+        case vk::kEnter:
             if (m_highlighted >= 0) emit chosen(m_options[m_highlighted].code);
             return;
-        case vkey::kEscape: emit closeRequested(); return;
-        case vkey::kLeft:
-        case vkey::kUp:
+        case vk::kEscape: emit closeRequested(); return;
+        case vk::kLeft:
+        case vk::kUp:
             Highlight(StepHighlight(m_highlighted, count, false));
             m_keyboardMode = true;
             return;
-        case vkey::kRight:
-        case vkey::kDown:
+        case vk::kRight:
+        case vk::kDown:
             Highlight(StepHighlight(m_highlighted, count, true));
             m_keyboardMode = true;
             return;
-        case vkey::kApps: emit contextMenuRequested(); return;
+        case vk::kContextMenu: emit contextMenuRequested(); return;
         default: return;
     }
 }
