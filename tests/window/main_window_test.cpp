@@ -1,0 +1,214 @@
+// The calculator window driven as a user drives it: clicks on the keypad images and keys on
+// the keyboard, read back from the painted LCD.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+
+#include "dialogs/key_table.h"
+#include "display/key_faces.h"
+#include "engine/operation_codes.h"
+#include "engine/selectors.h"
+#include "platform/virtual_keys.h"
+#include "shell/ui/switch_panel.h"
+#include "platform/qt_text.h"
+#include "window_fixture.h"
+
+namespace nubra::testing {
+namespace {
+
+// The = mark's cell in the mark bitmap and its place in the strip; E's likewise.
+constexpr int kEqualsSource = 65;
+constexpr int kEqualsStrip = 60;
+constexpr int kErrorSource = 245;
+constexpr int kErrorStrip = 0;
+
+struct KeyStroke {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+constexpr Qt::KeyboardModifiers kPad = Qt::KeypadModifier;
+
+void Type(QWidget* window, std::initializer_list<KeyStroke> keys) {
+    for (const KeyStroke& stroke : keys) QTest::keyClick(window, stroke.key, stroke.modifiers);
+}
+
+TEST_F(WindowTest, ClickingTwoPlusThreeEqualsShowsFiveWithTheEqualsMark) {
+    Open();
+    EXPECT_EQ(ReadNumber(), "0");
+    ClickAll({"bt2", "btPlus", "bt3"});
+    EXPECT_EQ(ReadNumber(), "3");
+    EXPECT_FALSE(MarkShown(kEqualsSource, kEqualsStrip));
+    Click("btEq");
+    EXPECT_EQ(ReadNumber(), "5");
+    EXPECT_TRUE(MarkShown(kEqualsSource, kEqualsStrip));
+}
+
+TEST_F(WindowTest, DivisionByZeroShowsTheErrorMark) {
+    Open();
+    ClickAll({"bt1", "btWaru", "bt0", "btEq"});
+    EXPECT_TRUE(MarkShown(kErrorSource, kErrorStrip));
+    Click("btCA");
+    EXPECT_FALSE(MarkShown(kErrorSource, kErrorStrip));
+    EXPECT_EQ(ReadNumber(), "0");
+}
+
+struct TypedCase {
+    const char* name;
+    std::initializer_list<KeyStroke> keys;
+    const char* shown;
+};
+
+class TypedKeys : public WindowTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedKeys, ReachTheEngine) {
+    Open();
+    Type(window.get(), GetParam().keys);
+    EXPECT_EQ(ReadNumber(), GetParam().shown);
+}
+
+const TypedCase kTypedCases[] = {
+    {"NumberPad", {{Qt::Key_2, kPad}, {Qt::Key_Plus, kPad}, {Qt::Key_3, kPad}, {Qt::Key_Enter, kPad}}, "5"},
+    {"NumberPadOperators", {{Qt::Key_8, kPad}, {Qt::Key_Slash, kPad}, {Qt::Key_2, kPad}, {Qt::Key_Asterisk, kPad},
+                            {Qt::Key_3, kPad}, {Qt::Key_Minus, kPad}, {Qt::Key_1, kPad}, {Qt::Key_Return}}, "11"},
+    {"MainKeyboardThroughTheKeySet", {{Qt::Key_2}, {Qt::Key_Semicolon}, {Qt::Key_3}, {Qt::Key_Return}}, "5"},
+    {"BackSpaceDeletesTheLastDigit", {{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_Backspace}}, "1"},
+    {"DeleteIsC", {{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_Delete}}, "0"},
+    {"UnassignedKeyDoesNothing", {{Qt::Key_4}, {Qt::Key_Q}, {Qt::Key_F10}}, "4"},
+    {"AltCombinationsPassOn", {{Qt::Key_4}, {Qt::Key_5, Qt::AltModifier}}, "4"},
+    {"ShiftedKeysCalculateNothing", {{Qt::Key_4}, {Qt::Key_5, Qt::ShiftModifier}}, "4"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Window, TypedKeys, ::testing::ValuesIn(kTypedCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(WindowTest, TheNumberPadWorksWhateverTheKeySetSays) {
+    Open();
+    // The top row's 2 loses its key: the number pad's 2 still types a 2.
+    ScriptedQuestions keep;
+    window->Keys().AssignKey(opcode::kDigit1 + 1, vk::kSpace, window->Settings(), keep);
+    Type(window.get(), {{Qt::Key_2}});
+    EXPECT_EQ(ReadNumber(), "0");
+    Type(window.get(), {{Qt::Key_2, kPad}});
+    EXPECT_EQ(ReadNumber(), "2");
+}
+
+TEST_F(WindowTest, AnUnassignedKeyDrawsNoFaceAndWritesNoLine) {
+    Open();
+    const int lines = window->Engine().GetTape().Count();
+    std::map<QString, QImage> faces;
+    for (PictureView* image : window->findChildren<PictureView*>()) faces[image->objectName()] = image->Picture();
+    QTest::keyPress(window.get(), Qt::Key_Q);
+    for (PictureView* image : window->findChildren<PictureView*>())
+        EXPECT_EQ(image->Picture(), faces[image->objectName()]) << image->objectName().toStdString();
+    EXPECT_EQ(window->Engine().GetTape().Count(), lines);
+    QTest::keyRelease(window.get(), Qt::Key_Q);
+}
+
+TEST_F(WindowTest, RightClickOpensTheContextMenuAndPressesNothing) {
+    Open();
+    const QImage released = Image("bt7")->Picture();
+    Click("bt7", Qt::RightButton);
+    EXPECT_EQ(menuCalls, std::vector<std::string>{"context menu"});
+    EXPECT_EQ(ReadNumber(), "0");
+    EXPECT_EQ(window->Engine().Registers().display, "0");
+    EXPECT_EQ(Image("bt7")->Picture(), released);
+}
+
+TEST_F(WindowTest, AHeldKeyShowsThePressedFaceUntilReleasedEvenWithShift) {
+    Open();
+    const QImage pressedSheet = SkinBitmap(skin::kButtonDownFile);
+    const QImage releasedSheet = SkinBitmap(skin::kButtonUpFile);
+    const int seven = opcode::kDigit1 + 6;
+    const QImage pressed = DrawKeyFace(pressedSheet, seven, kMakerSharp);
+    const QImage released = DrawKeyFace(releasedSheet, seven, kMakerSharp);
+    ASSERT_NE(pressed, released);
+
+    QTest::keyPress(window.get(), Qt::Key_7, kPad);
+    EXPECT_EQ(Image("bt7")->Picture(), pressed);
+    QTest::keyRelease(window.get(), Qt::Key_7, kPad);
+    EXPECT_EQ(Image("bt7")->Picture(), released);
+
+    QTest::keyPress(window.get(), Qt::Key_7);
+    EXPECT_EQ(Image("bt7")->Picture(), pressed);
+    QTest::keyRelease(window.get(), Qt::Key_7, Qt::ShiftModifier);
+    EXPECT_EQ(Image("bt7")->Picture(), released);
+}
+
+TEST_F(WindowTest, TheCopyKeyLightsTheCopyMarkAndCopiesOnRelease) {
+    Open();
+    Type(window.get(), {{Qt::Key_1}, {Qt::Key_2}});
+    QGuiApplication::clipboard()->clear();
+    QTest::keyPress(window.get(), Qt::Key_C);
+    EXPECT_TRUE(window->Engine().Registers().MarkLit(mark::kCopy));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
+    QTest::keyRelease(window.get(), Qt::Key_C);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"12"_qs);
+    Type(window.get(), {{Qt::Key_Plus, kPad}});
+    EXPECT_FALSE(window->Engine().Registers().MarkLit(mark::kCopy));
+}
+
+TEST_F(WindowTest, WindowKeysGoToTheMenusAndCtrlArrowsMoveTheWindow) {
+    Open();
+    Type(window.get(), {{Qt::Key_F1}, {Qt::Key_F4, Qt::ShiftModifier}});
+    EXPECT_EQ(menuCalls, (std::vector<std::string>{"window key 112", "window key 115"}));
+    const QPoint before = window->pos();
+    Type(window.get(), {{Qt::Key_Left, Qt::ControlModifier}});
+    EXPECT_EQ(window->pos(), before + QPoint(-10, 0));
+    Type(window.get(), {{Qt::Key_Down, Qt::ControlModifier}});
+    EXPECT_EQ(window->pos(), before + QPoint(-10, 10));
+}
+
+TEST_F(WindowTest, MiniSizeShowsTheLcdOnly) {
+    Open();
+    window->SetMiniSize(true);
+    EXPECT_EQ(window->ClientArea()->size(), QSize(272, 116));
+    window->SetMiniSize(false);
+    EXPECT_EQ(window->ClientArea()->size(), QSize(272, 400));
+}
+
+TEST_F(WindowTest, EscapeClosesWithoutAsking) {
+    Open();
+    Type(window.get(), {{Qt::Key_Escape}});
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(questions.asked.empty());
+}
+
+TEST_F(WindowTest, F8AsksTheMainInstanceBeforeQuitting) {
+    Open();
+    questions.answer = false;
+    Type(window.get(), {{Qt::Key_F8}});
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(SjisToQString(questions.asked[0]), u"Nubraを終了します。よろしいですか？"_qs);
+    questions.answer = true;
+    Type(window.get(), {{Qt::Key_F8}});
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(WindowTest, F8ClosesAChildWithoutAsking) {
+    Open(false);
+    EXPECT_TRUE(window->windowTitle().startsWith(u"Nubra *子起動* PID"_qs));
+    Type(window.get(), {{Qt::Key_F8}});
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(questions.asked.empty());
+}
+
+TEST_F(WindowTest, KeyNavigationWritesKeyNamesAndTheSettingsText) {
+    Open();
+    const QImage clean = Image("bt1")->Picture();
+    auto* settingsText = window->findChild<QLabel*>(u"OptNavi"_qs);
+    ASSERT_NE(settingsText, nullptr);
+    EXPECT_FALSE(settingsText->isVisible());
+    Type(window.get(), {{Qt::Key_Space}});
+    EXPECT_TRUE(window->KeyNavigation());
+    EXPECT_NE(Image("bt1")->Picture(), clean);
+    EXPECT_TRUE(settingsText->isVisible());
+    EXPECT_EQ(settingsText->text(), u" A G 税1"_qs);
+    Type(window.get(), {{Qt::Key_Space}});
+    EXPECT_EQ(Image("bt1")->Picture(), clean);
+    EXPECT_FALSE(settingsText->isVisible());
+}
+
+}  // namespace
+}  // namespace nubra::testing
