@@ -8,6 +8,7 @@
 #include "shell/instance_runtime_folder.h"
 #include "shell/instance_session.h"
 #include "shell/menus/calculator_menus.h"
+#include "shell/menus/calculator_menus.h"
 #include "shell/ui/font_substitutions.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/standard_skin_install.h"
