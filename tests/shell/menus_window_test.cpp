@@ -39,6 +39,7 @@ private slots:
     void trayItemIsDisabledWithoutATray();
     void pluggedWindowFollowsMenuFunctionKeysAndF8();
     void aWindowClosingItselfLeavesTheList();
+    void quitClosesTheCalculatorAndKeepsTheOpenWindowsForTheNextStart();
 
 private:
     QAction* Item(QMenu& menu, const char* name) const;
@@ -247,6 +248,16 @@ void MenusWindowTest::aWindowClosingItselfLeavesTheList() {
     QCOMPARE(m_menus->OpenWindowCodes(), std::string());
     m_menus->EngineWindowKey(opcode::kTapeWindow);
     QVERIFY(tape && tape->isVisible());
+}
+
+void MenusWindowTest::quitClosesTheCalculatorAndKeepsTheOpenWindowsForTheNextStart() {
+    m_menus->PlugWindow(window::kFormula, [this] { return new QWidget(m_window.get(), Qt::Window); });
+    m_menus->PlugWindow(window::kTape, [this] { return new QWidget(m_window.get(), Qt::Window); });
+    QVERIFY(m_menus->WindowKey(vk::kF1 + 1));
+    QVERIFY(m_menus->WindowKey(vk::kF1));
+    Item(m_menus->MainMenuTab(MenuId::ViewTab), "DoingQuit")->trigger();
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_window->Settings().Read(settings::kKasaneAwase), std::string("41"));
 }
 
 }  // namespace nubra
