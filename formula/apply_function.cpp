@@ -49,20 +49,32 @@ TextFunction TextFunctionFor(FormulaFunction function) {
     }
 }
 
+// Functions whose value keeps every digit of the argument's.
+bool KeepsEveryDigit(FormulaFunction function) {
+    return function == FormulaFunction::kCeil || function == FormulaFunction::kFloor || function == FormulaFunction::kAbs;
+}
+
 }  // namespace
 
 bool ApplyFunction(FormulaErrorState& state, FormulaText& formula, FormulaValue& out, std::string_view coefficient,
-                   int position, std::string_view group, std::string_view name) {
-    if (!EvaluateGroup(state, formula, out, group)) return false;
+                   int position, std::string_view group, std::string_view name, PrecisionNote& note) {
+    if (!EvaluateGroup(state, formula, out, group, note)) return false;
     const FormulaFunction function = FunctionNamed(name);
     if (const int code = DomainError(function, out.View()); code != 0) {
         ReportFormulaError(state, formula, formula.View(), position, code);
         return false;
     }
     if (const TextFunction apply = TextFunctionFor(function)) {
+        note.Step();
         apply(out.text, sizeof out.text, out.View());
+        if (!KeepsEveryDigit(function)) note.Cut();
     }
-    if (!coefficient.empty()) DecimalMul(out.text, sizeof out.text, coefficient, out.View());
+    if (!coefficient.empty()) {
+        note.Written(coefficient);
+        note.Step();
+        note.Product(coefficient, out.View());
+        DecimalMul(out.text, sizeof out.text, coefficient, out.View());
+    }
     if (out.text[0] == 'E') {
         ReportFormulaError(state, formula, {}, 0, kValueTooLarge);
         return false;

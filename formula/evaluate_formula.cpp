@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/decimal.h"
+#include "formula/answer_refinement.h"
 #include "formula/formula_evaluation.h"
 
 namespace nubra {
@@ -55,11 +56,11 @@ bool FoldSign(FormulaText& text, const GroupCall& call, FormulaValue& result) {
 }
 
 // Replaces the first group by its value; false once the evaluation has failed.
-bool ResolveGroup(FormulaErrorState& state, FormulaText& text, std::size_t close) {
+bool ResolveGroup(FormulaErrorState& state, FormulaText& text, std::size_t close, PrecisionNote& note) {
     const GroupCall call = FindInnermostCall(text, close);
     const int position = call.open == std::string_view::npos ? 2 : static_cast<int>(call.open) + 1 + 2;
     FormulaValue result;
-    if (!ApplyFunction(state, text, result, call.coefficient, position, call.group, call.name)) return false;
+    if (!ApplyFunction(state, text, result, call.coefficient, position, call.group, call.name, note)) return false;
     const char after = text.At(close + 1);
     FoldSign(text, call, result);
     char rebuilt[kDecimalTextCapacity + 1];
@@ -73,29 +74,39 @@ bool ResolveGroup(FormulaErrorState& state, FormulaText& text, std::size_t close
     return true;
 }
 
-void EvaluateWhole(FormulaErrorState& state, FormulaText& text) {
+void EvaluateWhole(FormulaErrorState& state, FormulaText& text, PrecisionNote& note) {
     if (!text.Empty() && text.At(text.Length() - 1) == kImplicitMultiply) text.Erase(text.Length() - 1, 1);
     FormulaValue result;
-    if (ApplyFunction(state, text, result, {}, 2, text.View(), {})) text.Assign(result.View());
+    if (ApplyFunction(state, text, result, {}, 2, text.View(), {}, note)) text.Assign(result.View());
 }
 
 }  // namespace
 
-void EvaluateFormula(FormulaErrorState& state, FormulaText& text, const FormulaDigits& digits) {
+void EvaluateFormulaAt(FormulaErrorState& state, FormulaText& text, const FormulaDigits& digits, int fractionLimit,
+                       PrecisionNote& note) {
     if (state.failed) return;
-    DecimalLimitsGuard limits(digits.integerDigits + kFormulaGuardDigits, digits.fractionDigits + kFormulaGuardDigits);
+    DecimalLimitsGuard limits(digits.integerDigits + kFormulaGuardDigits, fractionLimit);
     DecimalLimits& module = CurrentDecimalLimits();
     module.divideByZero = false;
     bool going = true;
     for (std::size_t close = text.View().find(')'); going && close != std::string_view::npos;
          close = text.View().find(')')) {
-        going = ResolveGroup(state, text, close);
+        going = ResolveGroup(state, text, close, note);
     }
-    if (going) EvaluateWhole(state, text);
+    if (going) EvaluateWhole(state, text, note);
     if (module.divideByZero) {
         module.divideByZero = false;
         ReportFormulaError(state, text, {}, 0, kDivisionByZero);
     }
+}
+
+void EvaluateFormula(FormulaErrorState& state, FormulaText& text, const FormulaDigits& digits) {
+    if (state.failed) return;
+    const FormulaText canonical = text;
+    PrecisionNote note;
+    EvaluateFormulaAt(state, text, digits, digits.fractionDigits + kFormulaGuardDigits, note);
+    if (state.failed || IsFailedText(text.View()) || !note.CutCarried()) return;
+    RefineAnswer(text, canonical, digits);
 }
 
 }  // namespace nubra

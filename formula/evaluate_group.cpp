@@ -10,6 +10,7 @@
 #include "engine/decimal.h"
 #include "formula/elementary_functions.h"
 #include "formula/formula_evaluation.h"
+#include "formula/precision_note.h"
 
 namespace nubra {
 namespace {
@@ -34,13 +35,14 @@ bool IsNegativeValue(std::string_view v) { return !v.empty() && v[0] == '-' && !
 
 class GroupEvaluator {
 public:
-    GroupEvaluator(FormulaErrorState& state, FormulaText& formula) : m_state(state), m_formula(formula) {}
+    GroupEvaluator(FormulaErrorState& state, FormulaText& formula, PrecisionNote& note)
+        : m_state(state), m_formula(formula), m_note(note) {}
 
     bool Run(FormulaValue& out, std::string_view group) {
         if (!Parse(group)) return false;
         if (m_count != 1) return Fail(kStackMismatch);
         if (m_hasDivisor) {
-            DecimalDiv(m_slots[0].text, sizeof m_slots[0].text, m_slots[0].View(), m_divisor.View());
+            Divide(m_slots[0]);
             if (m_slots[0].text[0] == 'E') return Fail(kValueTooLarge);
         }
         out.Set(m_slots[0].View());
@@ -80,6 +82,7 @@ private:
     bool PushNumber(std::string_view token) {
         if (m_count == kStackSlots || token.size() >= sizeof m_slots[0].text) return Fail(kStackMismatch);
         m_slots[m_count++].Set(token);
+        m_note.Written(token);
         m_twoNumbersInARow = m_lastWasNumber;
         m_lastWasNumber = true;
         return true;
@@ -88,9 +91,9 @@ private:
     bool Apply(char op) {
         m_lastWasNumber = false;
         if (m_count < 2) return Fail(kOperandMissing);
+        m_note.Step();
         if (m_hasDivisor && (op == '+' || op == '-' || m_twoNumbersInARow)) {
-            FormulaValue& target = m_slots[m_divisorSlot];
-            DecimalDiv(target.text, sizeof target.text, target.View(), m_divisor.View());
+            Divide(m_slots[m_divisorSlot]);
             m_hasDivisor = false;
         }
         FormulaValue& a = m_slots[m_count - 2];
@@ -108,8 +111,19 @@ private:
             case '-': DecimalSub(a.text, sizeof a.text, a.View(), b.View(), 0); return true;
             case '/': return Defer(a, b);
             case '^': return Power(a, b);
-            default: DecimalMul(a.text, sizeof a.text, a.View(), b.View()); return true;
+            default:
+                m_note.Product(a.View(), b.View());
+                DecimalMul(a.text, sizeof a.text, a.View(), b.View());
+                return true;
         }
+    }
+
+    // The pending divisor divides its slot.
+    void Divide(FormulaValue& target) {
+        m_note.Step();
+        const FormulaValue dividend = target;
+        DecimalDiv(target.text, sizeof target.text, dividend.View(), m_divisor.View());
+        m_note.Quotient(target.View(), dividend.View(), m_divisor.View());
     }
 
     // The quotient's sign moves onto a; |b| joins the pending divisor.
@@ -122,6 +136,7 @@ private:
             m_divisor.Set(magnitude);
             m_hasDivisor = true;
         } else {
+            m_note.Product(m_divisor.View(), magnitude);
             DecimalMul(m_divisor.text, sizeof m_divisor.text, m_divisor.View(), magnitude);
         }
         if (m_divisor.text[0] == 'E') return Fail(kStackMismatch);
@@ -131,6 +146,7 @@ private:
     bool Power(FormulaValue& a, const FormulaValue& b) {
         if (!IsNegativeValue(b.View()) && CompareMagnitude(b.View(), kLargestExponent) == '>') return Fail(kExponentAbove100);
         if (IsZeroText(a.View()) && IsZeroText(b.View())) return Fail(kZeroToZero);
+        m_note.Power(a.View(), b.View());
         const PowerOutcome outcome = DecimalPower(a.text, sizeof a.text, a.View(), b.View());
         if (outcome == PowerOutcome::kNegativeBase) return Fail(kNegativeBasePower);
         return true;  // 0 to a negative power has set the division-by-zero flag
@@ -143,6 +159,7 @@ private:
 
     FormulaErrorState& m_state;
     FormulaText& m_formula;
+    PrecisionNote& m_note;
     FormulaValue m_slots[kStackSlots];
     int m_count = 0;
     char m_operators[kOperatorDepth] = {};
@@ -162,8 +179,9 @@ void FormulaValue::Set(std::string_view value) {
     text[n] = '\0';
 }
 
-bool EvaluateGroup(FormulaErrorState& state, FormulaText& formula, FormulaValue& out, std::string_view group) {
-    GroupEvaluator evaluator(state, formula);
+bool EvaluateGroup(FormulaErrorState& state, FormulaText& formula, FormulaValue& out, std::string_view group,
+                   PrecisionNote& note) {
+    GroupEvaluator evaluator(state, formula, note);
     return evaluator.Run(out, group);
 }
 

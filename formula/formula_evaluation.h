@@ -9,6 +9,7 @@
 #include "engine/decimal.h"
 #include "formula/formula_error.h"
 #include "formula/formula_text.h"
+#include "formula/precision_note.h"
 
 namespace nubra {
 
@@ -39,15 +40,23 @@ inline constexpr char kImplicitMultiply = '#';
 // Replaces the canonical formula by its answer, or by a failed text. Raises the limits of
 // the decimal operations to I + 5 and D + 5 for the evaluation and restores them on return.
 // A division by zero anywhere ends in error 999, even after another error.
+// The answer is the true value truncated, also where a step works on a value that an earlier
+// step cut (answer_refinement.h); errors are those of the evaluation at I + 5 and D + 5.
 void EvaluateFormula(FormulaErrorState& state, FormulaText& text, const FormulaDigits& digits);
 
+// One evaluation of the canonical formula with the fraction limit given (the integer limit
+// is I + 5); `note` tells whether a cut value was worked on.
+void EvaluateFormulaAt(FormulaErrorState& state, FormulaText& text, const FormulaDigits& digits, int fractionLimit,
+                       PrecisionNote& note);
+
 // Evaluates a group without parentheses; false after reporting an error into `formula`.
-bool EvaluateGroup(FormulaErrorState& state, FormulaText& formula, FormulaValue& out, std::string_view group);
+bool EvaluateGroup(FormulaErrorState& state, FormulaText& formula, FormulaValue& out, std::string_view group,
+                   PrecisionNote& note);
 
 // Evaluates the group, applies the named function and multiplies by the coefficient when
 // there is one. Domain errors show the formula as it stands, at `position`.
 bool ApplyFunction(FormulaErrorState& state, FormulaText& formula, FormulaValue& out, std::string_view coefficient,
-                   int position, std::string_view group, std::string_view name);
+                   int position, std::string_view group, std::string_view name, PrecisionNote& note);
 
 // The integer-digit test and the fraction cut of the answer (nothing when an error is recorded).
 void LimitAnswer(FormulaErrorState& state, FormulaText& answer, const FormulaDigits& digits);

@@ -9,6 +9,7 @@
 
 #include "engine/decimal.h"
 #include "formula/formula_calculation.h"
+#include "tests/formula/truncated_reference.h"
 
 namespace nubra {
 namespace {
@@ -228,23 +229,6 @@ const Reference kReferences[] = {
      "4300565054103450672712104232748122746082643821414893506127885960501593"
      "815831239491683077"},
 };
-
-// The reference cut after `fraction` decimals, without trailing fraction zeros.
-std::string Truncated(std::string value, int fraction) {
-    const std::size_t point = value.find('.');
-    value.resize(point + 1 + static_cast<std::size_t>(fraction));
-    while (value.back() == '0') value.pop_back();
-    if (value.back() == '.') value.pop_back();
-    if (value == "-0") value = "0";
-    return value;
-}
-
-std::string WithoutTrailingZeros(std::string answer) {
-    if (answer.find('.') == std::string::npos) return answer;
-    while (answer.back() == '0') answer.pop_back();
-    if (answer.back() == '.') answer.pop_back();
-    return answer;
-}
 
 class AccuracyTest : public ::testing::TestWithParam<int> {};
 
