@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Fuzzes the formula calculator's check and evaluation for a bounded time: builds the libFuzzer
+# target with clang and the sanitizers in build-fuzz/ and runs it through ctest.
+# scripts/fuzz.sh [SECONDS]   how long the fuzzer runs (default 60; also NUBRA_FUZZ_SECONDS)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+
+seconds="${1:-${NUBRA_FUZZ_SECONDS:-60}}"
+case "$seconds" in
+  ''|*[!0-9]*) echo "usage: scripts/fuzz.sh [SECONDS]" >&2; exit 2 ;;
+esac
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+      -DNUBRA_FUZZ=ON -DNUBRA_FUZZ_SECONDS="$seconds"
+cmake --build build-fuzz --parallel "$(nproc)" --target formula_fuzz
+ctest --test-dir build-fuzz -L fuzz --output-on-failure
