@@ -69,6 +69,8 @@ ModifierClass ClassOfModifiers(bool shift, bool ctrl, bool alt) {
 }
 
 KeyDown DecideKeyDown(int virtualKey, ModifierClass modifiers, const KeyAssignments& keys) {
+    // A key without a code is no key of the set, not the "no key" of unassigned functions.
+    if (virtualKey == vk::kNone) return {};
     if (virtualKey == vk::kContextMenu) return {.action = KeyDownAction::ContextMenu};
     switch (modifiers) {
         case ModifierClass::Shift: return ShiftKeyDown(virtualKey);
@@ -80,6 +82,7 @@ KeyDown DecideKeyDown(int virtualKey, ModifierClass modifiers, const KeyAssignme
 }
 
 KeyUp DecideKeyUp(int virtualKey, ModifierClass modifiers, const KeyAssignments& keys) {
+    if (virtualKey == vk::kNone) return {};
     const int looked = OperationCodeOfKey(keys, virtualKey);
     const int setCode = looked == opcode::kNone ? 0 : looked;
     if (modifiers == ModifierClass::Shift) return {.releaseCode = setCode};

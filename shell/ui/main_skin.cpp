@@ -1,36 +1,29 @@
 #include "shell/ui/main_skin.h"
 
 #include "display/panel_composer.h"
-#include "display/skin_files.h"
-#include "platform/file_ops.h"
 #include "shell/ui/key_navigation.h"
 
 namespace nubra {
-namespace {
 
-std::string PanelFile(const std::string& folder) { return folder + std::string(skin::kDigitalPanelFile); }
-
-// The labels take their colours from the panel that carries the red marker: the applied
-// skin's when it has a panel of its own, else the standard skin's.
-LabelColours ColoursFor(const SkinFolders& folders) {
-    if (folders.custom && FileExists(PanelFile(folders.current)))
-        return LabelColoursFromPanel(LoadSkinBitmap(PanelFile(folders.current)));
-    return LabelColoursFromPanel(LoadSkinBitmap(PanelFile(folders.standard)));
+void MainSkin::LoadStandard(const std::string& folder) {
+    m_pictures = SkinPictures{};
+    LoadSkinFiles(folder, m_pictures);
 }
 
-}  // namespace
-
-void MainSkin::Apply(const SkinFolders& folders, int makerStyle) {
+void MainSkin::CarryOut(const SkinApplyPlan& plan, int makerStyle) {
     m_makerStyle = makerStyle;
-    m_pictures = SkinPictures{};
-    LoadSkinFiles(folders.standard, m_pictures);
-    if (folders.custom) LoadSkinFiles(folders.current, m_pictures);
-    m_compound = folders.custom && ReadButtonCompound(folders.current);
+    for (const SkinPictureLoad& load : plan.loads) {
+        QImage* picture = PictureForFile(m_pictures, load.file);
+        QImage loaded = LoadSkinBitmap(load.path);
+        if (picture != nullptr && !loaded.isNull()) *picture = std::move(loaded);
+    }
+    m_compound = plan.composePressedKeys;
     m_cleanUp = m_pictures.buttonUp;
     m_cleanDown = m_pictures.buttonDown;
     const QImage front = AdaptLcdGeometry(m_pictures, m_lcd);
     m_composedPanel = ComposePanel(front, m_pictures.background);
-    m_colours = ColoursFor(folders);
+    // An empty panel path loads nothing: all labels black.
+    m_colours = LabelColoursFromPanel(LoadSkinBitmap(plan.labelPanel));
     BuildSheets();
 }
 

@@ -1,7 +1,7 @@
 // The calculator window's pictures from the skin: the background, the LCD panel laid over it,
 // the keypad faces released and pressed, the LCD's number panel and mark strip, and the label
-// colours. The standard skin is loaded first and an applied custom skin layered over it, file
-// by file, so an incomplete skin borrows the rest from the standard one.
+// colours. The standard skin is the window's own set of pictures; an applied skin folder's
+// files are layered over it one by one, so an incomplete skin borrows the rest.
 #pragma once
 
 #include <QImage>
@@ -13,19 +13,17 @@
 #include "display/lcd_display.h"
 #include "display/skin_pictures.h"
 #include "engine/key_lookup.h"
+#include "skins/skin_apply.h"
 
 namespace nubra {
 
-struct SkinFolders {
-    std::string standard;  // the standard skin, read only
-    std::string current;   // the applied custom skin's files
-    bool custom = false;   // the current folder is layered over the standard skin
-};
-
 class MainSkin {
 public:
-    // Loads the skin and lays out the LCD; the lit marks must be redrawn afterwards.
-    void Apply(const SkinFolders& folders, int makerStyle);
+    // The window's own pictures: every file of the standard skin's folder.
+    void LoadStandard(const std::string& folder);
+    // Carries out an applied skin folder's plan over the pictures loaded so far and lays out
+    // the LCD again; the lit marks must be redrawn afterwards.
+    void CarryOut(const SkinApplyPlan& plan, int makerStyle);
     // The faces follow the maker style (CE and C have a cell per style).
     void SetMakerStyle(int makerStyle);
     // Writes the assigned keys' names on the faces, or (null) shows them clean again.

@@ -6,6 +6,7 @@
 
 #include "display/key_face_layout.h"
 #include "display/lcd_layout.h"
+#include "display/skin_files.h"
 #include "engine/operation_codes.h"
 #include "platform/file_ops.h"
 #include "shell/data_folder.h"
@@ -82,11 +83,24 @@ void TfrmMain::BuildControls() {
     ConnectKeypad();
 }
 
+// The first show: the standard pictures, and the applied skin restored over them. A child has
+// no skin of its own before its set-up, so it shows the standard one.
+SkinApplyPlan TfrmMain::StartSkinPlan() {
+    if (!IsMainInstance()) {
+        SkinApplyPlan plan;
+        plan.labelPanel = m_paths.Get(PathKind::DefaultSkinFolder) + std::string(skin::kDigitalPanelFile);
+        return plan;
+    }
+    const SkinApplyMode mode = m_window.customSkinType != 0 ? SkinApplyMode::RestoreAtStart : SkinApplyMode::Standard;
+    SkinApplyPlan plan = ApplySkinFolder(m_paths, m_settings, SkinFolderFor(m_paths, mode), mode);
+    m_window.customSkinType = plan.customSkinType;
+    return plan;
+}
+
 void TfrmMain::ApplySkin() {
-    const SkinFolders folders{m_paths.Get(PathKind::DefaultSkinFolder), m_paths.Get(PathKind::CurrentSkinFolder),
-                              m_window.customSkinType != 0};
     MainSkin& skin = m_parts->skin;
-    skin.Apply(folders, m_engine.Config().makerStyle);
+    skin.LoadStandard(m_paths.Get(PathKind::DefaultSkinFolder));
+    skin.CarryOut(StartSkinPlan(), m_engine.Config().makerStyle);
     if (m_window.keyNavigation) skin.SetNavigation(&m_keys, palette());
     m_engine.SetNewMarkLayout(skin.Lcd().MarkFormatNew());
     m_parts->labels.SetColours(skin.Colours());

@@ -18,6 +18,7 @@
 #include "shell/settings_steps.h"
 #include "shell/ui/main_window_menus.h"
 #include "shell/ui/selector_kind.h"
+#include "skins/skin_apply.h"
 
 namespace nubra {
 
@@ -119,6 +120,7 @@ private:
 
     // main_window.cpp: the controls and what they show.
     void BuildControls();
+    SkinApplyPlan StartSkinPlan();
     void ApplySkin();
     void PlaceLcdAreas();
     void RedrawDisplay();

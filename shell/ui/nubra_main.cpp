@@ -11,7 +11,7 @@
 #include "shell/menus/calculator_menus.h"
 #include "shell/ui/font_substitutions.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/standard_skin_install.h"
+#include "skins/standard_skin_copy.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
 
     nubra::DataPaths paths = nubra::DataPaths::FromEnvironment();
     nubra::PrepareDataFolder(paths);
-    nubra::InstallStandardSkin(paths);
+    nubra::CopyStandardSkin(paths);
     // Skin packages named on the command line are installed by the skin installer; until it
     // exists the calculator starts as if it had no arguments.
     if (argc > 1) std::fputs("nubra: skin packages on the command line are not installed by this version\n", stderr);

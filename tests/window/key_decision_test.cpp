@@ -8,7 +8,8 @@
 namespace nubra {
 namespace {
 
-// The default key set's digits only: 1..9 on the top row's keys, 0 on its 0.
+// The default key set's digits only: 1..9 on the top row's keys, 0 on its 0; every other
+// function unassigned (0).
 class TopRowDigits : public KeyAssignments {
 public:
     int AssignedKey(int code) const override {
@@ -43,6 +44,7 @@ TEST(KeyDecision, KeyDownByModifier) {
         {vk::kDelete, M::None, A::Dispatch, opcode::kClear},
         {vk::kDigit0 + 4, M::None, A::Dispatch, opcode::kDigit1 + 3},
         {vk::kLetterA, M::None, A::Nothing},
+        {vk::kNone, M::None, A::Nothing},  // unassigned functions hold 0 too
         {vk::kSpace, M::None, A::ToggleNavigation},
         {vk::kLetterC, M::None, A::CopyMark},
         {kF1, M::None, A::WindowKey},
@@ -106,6 +108,7 @@ TEST(KeyDecision, KeyUpReleasesTheFaceAndCopiesOnC) {
         {vk::kLetterC, ModifierClass::Ctrl, 0, true},
         {vk::kLetterC, ModifierClass::Alt, 0, false},
         {vk::kLetterA, ModifierClass::None, 0, false},
+        {vk::kNone, ModifierClass::Shift, 0, false},
     };
     for (const UpCase& c : cases) {
         const KeyUp up = DecideKeyUp(c.key, c.modifiers, keys);

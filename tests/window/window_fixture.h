@@ -19,7 +19,7 @@
 #include "shell/data_folder.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/picture_view.h"
-#include "shell/ui/standard_skin_install.h"
+#include "skins/standard_skin_copy.h"
 
 namespace nubra::testing {
 
@@ -54,7 +54,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_paths = std::make_unique<DataPaths>(m_dir.path().toStdString() + "/Nubra/", NUBRA_TEST_PROGRAM_DIR);
         PrepareDataFolder(*m_paths);
-        ASSERT_TRUE(InstallStandardSkin(*m_paths));
+        ASSERT_TRUE(CopyStandardSkin(ShippedStandardSkinFolder(NUBRA_TEST_PROGRAM_DIR), *m_paths).complete);
     }
 
     // The window as the program shows it, its start-up steps done.
