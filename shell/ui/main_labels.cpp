@@ -1,6 +1,6 @@
 #include "shell/ui/main_labels.h"
 
-#include <QLabel>
+#include <QMouseEvent>
 
 #include "engine/selectors.h"
 #include "platform/qt_text.h"
@@ -17,15 +17,14 @@ constexpr QRect kDecimalRect(174, 12, 34, 13);
 constexpr QRect kDigitsRect(210, 12, 44, 13);
 constexpr QPoint kNavigationPosition(10, 10);
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QRect& rect, Qt::Alignment alignment) {
-    auto* label = new QLabel(parent);
+PressableLabel* MakeLabel(QWidget* parent, const char* name, const QRect& rect, Qt::Alignment alignment) {
+    auto* label = new PressableLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(rect);
     label->setAlignment(alignment | Qt::AlignVCenter);
     QFont font(u"ＭＳ ゴシック"_qs);
     font.setPixelSize(11);
     label->setFont(font);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     return label;
 }
 
@@ -36,6 +35,11 @@ void Colour(QLabel* label, QRgb colour) {
 }
 
 }  // namespace
+
+void PressableLabel::mousePressEvent(QMouseEvent* event) {
+    emit pressed(event->button(), event->globalPosition().toPoint());
+    event->accept();
+}
 
 QString SettingsText(const CalculatorConfig& config) {
     QString text = config.answerCheckOn ? u" A"_qs : u"  "_qs;

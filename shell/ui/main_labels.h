@@ -2,16 +2,32 @@
 // the round, decimal and digit settings above it, and the settings text of key navigation.
 #pragma once
 
+#include <QLabel>
 #include <QString>
 #include <string_view>
 
 #include "display/skin_pictures.h"
 #include "engine/calculator_config.h"
 
-class QLabel;
 class QWidget;
 
 namespace nubra {
+
+// A label of the calculator window that reports presses: the round and decimal labels open
+// their selectors, a right press on any of them opens the right-click menu.
+class PressableLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+
+signals:
+    void pressed(Qt::MouseButton button, QPoint globalPosition);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+};
 
 // " A" (answer check) or two blanks, " G" (grand total) or two blanks, " 税" and the rate.
 QString SettingsText(const CalculatorConfig& config);
@@ -25,19 +41,19 @@ public:
     void ShowAnswer(std::string_view text);
     void ShowInput(std::string_view text);
 
-    QLabel* Answer() const { return m_answer; }
-    QLabel* Input() const { return m_input; }
-    QLabel* Round() const { return m_round; }
-    QLabel* Decimal() const { return m_decimal; }
-    QLabel* Digits() const { return m_digits; }
+    PressableLabel* Answer() const { return m_answer; }
+    PressableLabel* Input() const { return m_input; }
+    PressableLabel* Round() const { return m_round; }
+    PressableLabel* Decimal() const { return m_decimal; }
+    PressableLabel* Digits() const { return m_digits; }
     QLabel* Navigation() const { return m_navigation; }
 
 private:
-    QLabel* m_answer = nullptr;
-    QLabel* m_input = nullptr;
-    QLabel* m_round = nullptr;
-    QLabel* m_decimal = nullptr;
-    QLabel* m_digits = nullptr;
+    PressableLabel* m_answer = nullptr;
+    PressableLabel* m_input = nullptr;
+    PressableLabel* m_round = nullptr;
+    PressableLabel* m_decimal = nullptr;
+    PressableLabel* m_digits = nullptr;
     QLabel* m_navigation = nullptr;
 };
 

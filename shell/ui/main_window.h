@@ -131,6 +131,7 @@ private:
 
     // main_window_input.cpp: mouse and keyboard.
     void ConnectKeypad();
+    void ConnectLabels();
     void KeypadPressed(int code, Qt::MouseButton button, QPoint globalPosition);
     void HandleKeyDown(QKeyEvent* event);
     void HandleKeyUp(QKeyEvent* event);

@@ -41,6 +41,19 @@ void TfrmMain::ConnectKeypad() {
             if (button == Qt::RightButton) ShowContextMenu(global);
         });
     }
+    ConnectLabels();
+}
+
+void TfrmMain::ConnectLabels() {
+    const MainLabels& labels = m_parts->labels;
+    for (PressableLabel* label : {labels.Answer(), labels.Input(), labels.Round(), labels.Decimal(), labels.Digits()}) {
+        connect(label, &PressableLabel::pressed, this, [this, label, &labels](Qt::MouseButton button, QPoint global) {
+            CloseSelector();
+            if (button == Qt::RightButton) ShowContextMenu(global);
+            else if (label == labels.Round()) OpenSelector(SelectorKind::Round);
+            else if (label == labels.Decimal()) OpenSelector(SelectorKind::Decimal);
+        });
+    }
 }
 
 void TfrmMain::KeypadPressed(int code, Qt::MouseButton button, QPoint globalPosition) {
@@ -90,7 +103,10 @@ void TfrmMain::HandleKeyDown(QKeyEvent* event) {
     switch (key.action) {
         case KeyDownAction::Nothing: return;
         case KeyDownAction::PassOn: event->ignore(); return;
-        case KeyDownAction::Dispatch: m_engine.Dispatch(key.code); return;
+        case KeyDownAction::Dispatch:
+            if (event->nativeScanCode() != 0) m_parts->pressedKeys[event->nativeScanCode()] = key.code;
+            m_engine.Dispatch(key.code);
+            return;
         case KeyDownAction::ContextMenu: ShowContextMenu(ContextMenuKeyPosition()); return;
         case KeyDownAction::MoveWindow: move(pos() + QPoint(key.dx, key.dy)); return;
         case KeyDownAction::CopyMark: m_engine.SetMark(mark::kCopy, true); return;
@@ -111,6 +127,12 @@ void TfrmMain::HandleKeyDown(QKeyEvent* event) {
 void TfrmMain::HandleKeyUp(QKeyEvent* event) {
     event->accept();
     if (event->isAutoRepeat() || SelectorOpen()) return;
+    // The physical key releases the face it pressed, even when NumLock or a modifier changed
+    // its meaning meanwhile.
+    if (const auto pressed = m_parts->pressedKeys.find(event->nativeScanCode()); pressed != m_parts->pressedKeys.end()) {
+        DrawFace(pressed->second, false);
+        m_parts->pressedKeys.erase(pressed);
+    }
     const KeyUp key = DecideKeyUp(VirtualKeyOf(*event), ModifiersOf(*event), m_keys);
     if (key.releaseCode != 0) DrawFace(key.releaseCode, false);
     if (key.copyDisplay) CopyDisplay();

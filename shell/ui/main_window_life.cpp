@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 #include "shell/child_instance.h"
 #include "shell/instance_session.h"
@@ -34,6 +35,11 @@ private:
 bool TfrmMain::event(QEvent* event) {
     switch (event->type()) {
         case QEvent::WindowActivate: Activated(); break;
+        case QEvent::Show:
+            // A desktop without a window manager never activates the window: the start-up
+            // steps then follow the first show.
+            if (!m_startupFinished) QTimer::singleShot(0, this, &TfrmMain::FinishStartup);
+            break;
         case QEvent::WindowDeactivate:
             CloseSelector();
             RebuildKeyImages();

@@ -29,6 +29,7 @@ public:
     std::map<int, PictureView*> keypad;  // by operation code
     MainLabels labels;
     QPointer<TSwitchPnl> selector;
+    std::map<quint32, int> pressedKeys;  // native scan code -> the code its key press dispatched
 };
 
 }  // namespace nubra

@@ -1,4 +1,6 @@
 // The selector overlay: its options, its keys and mouse, and the setting it changes.
+#include <QLabel>
+
 #include "engine/selectors.h"
 #include "shell/ui/selector_options.h"
 #include "shell/ui/switch_panel.h"
@@ -93,6 +95,19 @@ TEST_F(WindowTest, EscapeClosesTheOverlayNotTheCalculator) {
     EXPECT_FALSE(window->SelectorOpen());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->Engine().Config().makerStyle, kMakerSharp);
+}
+
+TEST_F(WindowTest, TheRoundAndDecimalLabelsOpenTheirSelectors) {
+    Open();
+    QTest::mouseClick(window->findChild<QLabel*>(u"labRs"_qs), Qt::LeftButton);
+    ASSERT_NE(Overlay(*window), nullptr);
+    EXPECT_EQ(Overlay(*window)->Kind(), SelectorKind::Round);
+    QTest::mouseClick(window->findChild<QLabel*>(u"labDc"_qs), Qt::LeftButton);
+    ASSERT_NE(Overlay(*window), nullptr);
+    EXPECT_EQ(Overlay(*window)->Kind(), SelectorKind::Decimal);
+    QTest::mouseClick(window->findChild<QLabel*>(u"labAns"_qs), Qt::RightButton);
+    EXPECT_FALSE(window->SelectorOpen());
+    EXPECT_EQ(menuCalls, std::vector<std::string>{"context menu"});
 }
 
 TEST_F(WindowTest, TheOverlaySitsOverTheKeypadOrTheLcdInMiniSize) {
