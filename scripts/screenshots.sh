@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Pictures of the calculator window for review, drawn in a virtual display: both maker
+# styles, mini size, the selector overlay, key navigation and an error. Into the folder given
+# (default build/screenshots/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build build --parallel "$(nproc)" --target window_screenshots
+out="${1:-build/screenshots}"
+xvfb-run -a -s "-screen 0 800x600x24" build/bin/window_screenshots "$out"
