@@ -16,7 +16,7 @@
 #include "shell/menus/calculator_menus.h"
 #include "shell/menus/drawn_menu.h"
 #include "shell/ui/main_window.h"
-#include "shell/ui/standard_skin_install.h"
+#include "skins/standard_skin_copy.h"
 #include "shell/window_kinds.h"
 
 namespace nubra {
@@ -55,7 +55,7 @@ void MenusWindowTest::init() {
     m_dataRoot = std::make_unique<QTemporaryDir>();
     m_paths = std::make_unique<DataPaths>(m_dataRoot->path().toStdString(), RunningProgramFolder());
     PrepareDataFolder(*m_paths);
-    InstallStandardSkin(*m_paths);
+    CopyStandardSkin(ShippedStandardSkinFolder(m_paths->ProgramFolder()), *m_paths);
     m_window = std::make_unique<TfrmMain>(*m_paths, nullptr);
     m_menus = &InstallCalculatorMenus(*m_window);
     m_window->FinishStartup();
