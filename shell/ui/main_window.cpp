@@ -44,6 +44,8 @@ TfrmMain::TfrmMain(DataPaths& paths, InstanceSession* session, QWidget* parent)
     RefreshSettingsLabels();
     FitClientArea();
     if (IsMainInstance() && m_window.rememberPositions) move(m_window.left, m_window.top);
+    // Set before the first show, so the first activation has nothing to re-create.
+    setWindowFlag(Qt::WindowStaysOnTopHint, m_window.alwaysOnTop);
     if (m_session != nullptr)
         connect(m_session, &InstanceSession::requestReceived, this, &TfrmMain::AnswerRequest);
 }
