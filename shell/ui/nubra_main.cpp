@@ -8,7 +8,6 @@
 #include "shell/instance_runtime_folder.h"
 #include "shell/instance_session.h"
 #include "shell/menus/calculator_menus.h"
-#include "shell/menus/calculator_menus.h"
 #include "shell/ui/font_substitutions.h"
 #include "shell/ui/main_window.h"
 #include "skins/standard_skin_copy.h"
