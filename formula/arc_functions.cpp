@@ -20,19 +20,7 @@ Wide Fraction(std::int64_t numerator, std::uint32_t denominator, int w) {
     return DivSmall(FromInteger(numerator), denominator, w);
 }
 
-Wide AtanSeries(const Wide& x, int w) {
-    const Wide x2 = Mul(x, x, w);
-    Wide sum = x;
-    Wide power = x;
-    for (std::uint32_t i = 1;; ++i) {
-        const int limbs = TermLimbs(power, sum, w);
-        power = Mul(power, x2, limbs);
-        const Wide term = DivSmall(power, 2 * i + 1, limbs);
-        if (Negligible(term, sum, w)) break;
-        sum = i % 2 == 1 ? Sub(sum, term, w) : Add(sum, term, w);
-    }
-    return sum;
-}
+Wide AtanSeries(const Wide& x, int w) { return OddPowerSeries(x, w, true); }
 
 // atan of 0 <= x <= 1.
 Wide AtanUpToOne(Wide x, int w) {

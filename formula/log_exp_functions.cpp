@@ -24,17 +24,7 @@ constexpr std::uint32_t kExpScale = 1u << kExpSquarings;
 
 // 2 atanh z = ln((1 + z)/(1 - z)) = 2 (z + z^3/3 + z^5/5 ...).
 Wide TwiceAtanh(const Wide& z, int w) {
-    const Wide z2 = Mul(z, z, w);
-    Wide sum = z;
-    Wide power = z;
-    for (std::uint32_t i = 1;; ++i) {
-        const int limbs = TermLimbs(power, sum, w);
-        power = Mul(power, z2, limbs);
-        const Wide term = DivSmall(power, 2 * i + 1, limbs);
-        if (Negligible(term, sum, w)) break;
-        sum = Add(sum, term, w);
-    }
-    return MulSmall(sum, 2, w);
+    return MulSmall(OddPowerSeries(z, w, false), 2, w);
 }
 
 // e^t for small t: 1 + t + t^2/2! + ...

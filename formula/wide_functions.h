@@ -45,6 +45,9 @@ Wide ScaleByPowerOfTwo(const Wide& m, int k, int w);
 void ToBinaryDigits(char* out, std::uint64_t n);
 // x^n for n >= 0 by binary powering.
 Wide IntPower(const Wide& x, std::uint64_t n, int w);
+// x - x^3/3 + x^5/5 ... (atan) when alternating, x + x^3/3 + x^5/5 ... (atanh) otherwise;
+// summed until a term no longer changes the sum at w limbs.
+Wide OddPowerSeries(const Wide& x, int w, bool alternating);
 
 }  // namespace nubra::wide
 

@@ -70,4 +70,18 @@ Wide IntPower(const Wide& x, std::uint64_t n, int w) {
     return result;
 }
 
+Wide OddPowerSeries(const Wide& x, int w, bool alternating) {
+    const Wide x2 = Mul(x, x, w);
+    Wide sum = x;
+    Wide power = x;
+    for (std::uint32_t i = 1;; ++i) {
+        const int limbs = TermLimbs(power, sum, w);
+        power = Mul(power, x2, limbs);
+        const Wide term = DivSmall(power, 2 * i + 1, limbs);
+        if (Negligible(term, sum, w)) break;
+        sum = (alternating && i % 2 == 1) ? Sub(sum, term, w) : Add(sum, term, w);
+    }
+    return sum;
+}
+
 }  // namespace nubra::wide
