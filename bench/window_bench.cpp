@@ -44,13 +44,15 @@ void WaitForPaint(const PaintCounter& counter, int before) {
 void BM_StartToFirstPaint(benchmark::State& state) {
     DataFolder folder;
     for (auto _ : state) {
-        auto window = std::make_unique<nubra::TfrmMain>(folder.paths, nullptr);
+        auto program = std::make_unique<nubra::ProgramState>(folder.paths, nullptr);
+        auto window = std::make_unique<nubra::TfrmMain>(*program);
         PaintCounter counter;
         window->ClientArea()->installEventFilter(&counter);
         window->show();
         WaitForPaint(counter, 0);
         state.PauseTiming();
         window.reset();
+        program.reset();
         state.ResumeTiming();
     }
 }
@@ -58,7 +60,8 @@ BENCHMARK(BM_StartToFirstPaint)->Unit(benchmark::kMillisecond);
 
 void BM_KeyPressToRepaint(benchmark::State& state) {
     DataFolder folder;
-    nubra::TfrmMain window(folder.paths, nullptr);
+    nubra::ProgramState program(folder.paths, nullptr);
+    nubra::TfrmMain window(program);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) state.SkipWithError("window not shown");
     window.FinishStartup();

@@ -16,5 +16,6 @@ esac
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${extra[@]}"
 cmake --build "$dir" --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
-labels=(); [ "$mode" = sanitize ] && labels=(-L core)
+# The sanitizer pass: the core, and the program started from every kind of stored settings.
+labels=(); [ "$mode" = sanitize ] && labels=(-L 'core|startup')
 ctest --test-dir "$dir" --output-on-failure --parallel "$(nproc)" "${labels[@]}"

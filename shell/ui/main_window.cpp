@@ -28,19 +28,25 @@ int ImageCodeOf(int code) {
 
 }  // namespace
 
-TfrmMain::TfrmMain(DataPaths& paths, InstanceSession* session, QWidget* parent)
+TfrmMain::TfrmMain(ProgramState& state, QWidget* parent)
     : QMainWindow(parent),
-      m_paths(paths),
-      m_session(session),
-      m_engine(this),
-      m_parts(std::make_unique<MainWindowParts>(this, paths)) {
+      m_state(state),
+      m_paths(state.Paths()),
+      m_session(state.Session()),
+      m_settings(state.Settings()),
+      m_engine(state.Engine()),
+      m_keys(state.Keys()),
+      m_window(state.WindowState()),
+      m_parts(std::make_unique<MainWindowParts>(this)) {
     setObjectName(u"TfrmMain"_qs);
     setWindowTitle(SjisToQString(kMainWindowTitle));
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
-    m_window = LoadEarlySettings(m_paths, m_settings, m_engine, kProgramVersion);
     BuildControls();
     ApplySkin();
+    // Only now that every part exists may the engine report to the window.
+    m_engine.SetListener(this);
+    m_state.SetBeforeExit([this] { StoreBeforeExit(); });
     RefreshSettingsLabels();
     FitClientArea();
     if (IsMainInstance() && m_window.rememberPositions) move(m_window.left, m_window.top);
@@ -50,19 +56,20 @@ TfrmMain::TfrmMain(DataPaths& paths, InstanceSession* session, QWidget* parent)
         connect(m_session, &InstanceSession::requestReceived, this, &TfrmMain::AnswerRequest);
 }
 
-// Destroying the calculator runs the exit steps: settings, tape to the log, children closed.
+// The program state outlives the window: it stops reporting to it, and its exit steps no
+// longer ask it for its position.
 TfrmMain::~TfrmMain() {
-    SaveAtExit();
-    m_menus.reset();
+    m_state.SetBeforeExit(nullptr);
     m_engine.SetListener(nullptr);
+    m_menus.reset();
 }
 
 void TfrmMain::InstallMenus(std::unique_ptr<MainWindowMenus> menus) { m_menus = std::move(menus); }
 
 QuestionSink& TfrmMain::Questions() const { return m_questions ? *m_questions : m_parts->boxes; }
-MessageSink& TfrmMain::Messages() const { return m_parts->boxes; }
+MessageSink& TfrmMain::Messages() const { return m_messages ? *m_messages : m_parts->boxes; }
 void TfrmMain::SetQuestionSink(QuestionSink* questions) { m_questions = questions; }
-OperationLog& TfrmMain::Log() { return m_parts->log; }
+void TfrmMain::SetMessageSink(MessageSink* messages) { m_messages = messages; }
 QWidget* TfrmMain::ClientArea() const { return m_parts->panel; }
 
 void TfrmMain::BuildControls() {

@@ -1,8 +1,8 @@
 // TfrmMain: the calculator window. It is painted from the skin (background, LCD panel, the 32
-// keypad images, the number panel and mark strip, the labels beside them), turns mouse and
-// keyboard into operation codes for the engine, and owns for the whole run the settings
-// file, the engine with its tape, and the key table. Menus, tray and the secondary windows
-// are installed into it (InstallMenus) and reach it through the accessors below.
+// keypad images, the number panel and mark strip, the labels beside them) and turns mouse and
+// keyboard into operation codes for the engine. The settings file, the engine with its tape
+// and the key table belong to the program state it receives; menus, tray and the secondary
+// windows are installed into it (InstallMenus) and reach the state through the accessors.
 #pragma once
 
 #include <QMainWindow>
@@ -17,6 +17,7 @@
 #include "shell/settings_file.h"
 #include "shell/settings_steps.h"
 #include "shell/ui/main_window_menus.h"
+#include "shell/ui/program_state.h"
 #include "shell/ui/selector_kind.h"
 #include "skins/skin_apply.h"
 
@@ -24,7 +25,6 @@ namespace nubra {
 
 class InstanceSession;
 enum class InstanceRequest;
-class OperationLog;
 class QuestionSink;
 class MainWindowParts;
 
@@ -37,10 +37,10 @@ public:
     static constexpr int kClientHeight = 400;
     static constexpr int kMiniClientHeight = 116;
 
-    // paths: after the instance decision. session: null runs as a lone instance (tests).
-    // Construction reads the early settings and paints the skin; the first activation (or
-    // FinishStartup, for tests without a window system) loads the rest.
-    TfrmMain(DataPaths& paths, InstanceSession* session, QWidget* parent = nullptr);
+    // The state holds the early settings already; construction paints the skin and only then
+    // listens to the engine. The first activation (or FinishStartup, for tests without a
+    // window system) loads the rest of the settings.
+    explicit TfrmMain(ProgramState& state, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     // The menus, tray and window registry. The window owns them and deletes them first when
@@ -49,6 +49,7 @@ public:
     MainWindowMenus* Menus() const { return m_menus.get(); }
 
     // What the whole program shares.
+    ProgramState& State() { return m_state; }
     CalculatorEngine& Engine() { return m_engine; }
     SettingsFile& Settings() { return m_settings; }
     KeyTable& Keys() { return m_keys; }
@@ -61,8 +62,9 @@ public:
     QuestionSink& Questions() const;
     MessageSink& Messages() const;
     void SetQuestionSink(QuestionSink* questions);  // null: message boxes again
+    void SetMessageSink(MessageSink* messages);     // null: message boxes again
     // The operation log KenzanLog.txt, one per run (it counts the runs written to it).
-    OperationLog& Log();
+    OperationLog& Log() { return m_state.Log(); }
 
     // The settings steps of the first activation: LoadSettings, the key set, the child
     // set-up, reopening windows. Runs once; the first activation calls it.
@@ -141,21 +143,22 @@ private:
     // main_window_life.cpp: activation, start-up steps, closing.
     void Activated();
     void ApplyAlwaysOnTop();
-    void SetUpChild();
+    void BecameChild();
     void AnswerRequest(InstanceRequest request);
-    void SaveAtExit();
+    void StoreBeforeExit();
 
+    ProgramState& m_state;
     DataPaths& m_paths;
     InstanceSession* m_session;
-    SettingsFile m_settings;
-    CalculatorEngine m_engine;
-    KeyTable m_keys;
-    WindowSettings m_window;
+    SettingsFile& m_settings;
+    CalculatorEngine& m_engine;
+    KeyTable& m_keys;
+    WindowSettings& m_window;
     std::unique_ptr<MainWindowParts> m_parts;
     std::unique_ptr<MainWindowMenus> m_menus;
     QuestionSink* m_questions = nullptr;
+    MessageSink* m_messages = nullptr;
     bool m_startupFinished = false;
-    bool m_saved = false;
 };
 
 }  // namespace nubra

@@ -6,31 +6,15 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "shell/child_instance.h"
 #include "shell/instance_session.h"
 #include "shell/instance_titles.h"
 #include "shell/settings_schema.h"
 #include "platform/qt_text.h"
-#include "shell/ui/exit_steps.h"
 #include "shell/ui/key_decision.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/main_window_parts.h"
 
 namespace nubra {
-namespace {
-
-// The child set-up reopens the window's own settings object on the child's copy.
-class SettingsSwitch : public ChildSettingsSwitch {
-public:
-    explicit SettingsSwitch(SettingsFile& settings) : m_settings(settings) {}
-    void Flush() override { m_settings.Flush(); }
-    void ReopenOn(const std::string& path) override { m_settings.Open(path); }
-
-private:
-    SettingsFile& m_settings;
-};
-
-}  // namespace
 
 bool TfrmMain::event(QEvent* event) {
     switch (event->type()) {
@@ -75,22 +59,14 @@ void TfrmMain::ApplyAlwaysOnTop() {
 void TfrmMain::FinishStartup() {
     if (m_startupFinished) return;
     m_startupFinished = true;
-    LoadSettings(m_paths, m_settings, m_engine, m_window, Messages());
-    m_keys.SetActiveKeySet(m_window.keySetType);
-    m_keys.LoadKeySet(m_settings, Questions());
-    if (!IsMainInstance()) SetUpChild();
+    m_state.FinishStartup(Messages(), Questions());
+    if (!IsMainInstance()) BecameChild();
     SetKeyNavigation(m_window.keyNavigation);
     RefreshSettingsLabels();
     if (IsMainInstance() && m_window.rememberPositions && m_menus) m_menus->ReopenWindows();
 }
 
-void TfrmMain::SetUpChild() {
-    SettingsSwitch settings(m_settings);
-    if (m_session != nullptr) {
-        m_session->BecomeChild(m_paths, settings);
-    } else {
-        SetUpChildFiles(m_paths, static_cast<std::uint32_t>(QCoreApplication::applicationPid()), settings);
-    }
+void TfrmMain::BecameChild() {
     setWindowTitle(SjisToQString(ChildWindowTitle(m_paths.ChildPid())));
     if (m_menus) m_menus->BecameChild();
 }
@@ -135,16 +111,11 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void TfrmMain::SaveAtExit() {
-    if (m_saved) return;
-    m_saved = true;
-    if (IsMainInstance()) {
-        if (m_menus) m_menus->BeforeExit();
-        m_window.left = x();
-        m_window.top = y();
-    }
-    CalculatorExitSteps steps(m_engine, m_parts->log, m_paths, m_session);
-    SaveSettings(m_paths, m_settings, m_engine, m_window, steps);
+void TfrmMain::StoreBeforeExit() {
+    if (!IsMainInstance()) return;
+    if (m_menus) m_menus->BeforeExit();
+    m_window.left = x();
+    m_window.top = y();
 }
 
 }  // namespace nubra

@@ -11,17 +11,14 @@
 #include "shell/ui/message_boxes.h"
 #include "shell/ui/picture_view.h"
 #include "shell/ui/switch_panel.h"
-#include "tape/log_file.h"
 
 namespace nubra {
 
 class MainWindowParts {
 public:
-    MainWindowParts(QWidget* window, const DataPaths& paths)
-        : boxes(window), log(paths.Get(PathKind::TapeLogFile)) {}
+    explicit MainWindowParts(QWidget* window) : boxes(window) {}
 
     MessageBoxes boxes;
-    OperationLog log;
     MainSkin skin;
     MainPanel* panel = nullptr;
     PictureView* numberPanel = nullptr;  // picDgPnl

@@ -10,6 +10,7 @@
 #include "shell/menus/calculator_menus.h"
 #include "shell/ui/font_substitutions.h"
 #include "shell/ui/main_window.h"
+#include "shell/ui/program_state.h"
 #include "skins/standard_skin_copy.h"
 
 int main(int argc, char* argv[]) {
@@ -28,10 +29,13 @@ int main(int argc, char* argv[]) {
     session.Begin(paths);
     int result = 0;
     {
-        auto window = std::make_unique<nubra::TfrmMain>(paths, &session);
+        // The state first: the stored settings reach the engine before any window listens.
+        nubra::ProgramState state(paths, &session);
+        auto window = std::make_unique<nubra::TfrmMain>(state);
         nubra::InstallCalculatorMenus(*window);
         window->show();
         result = QApplication::exec();
+        state.RunExitSteps();
     }
     session.End();
     return result;

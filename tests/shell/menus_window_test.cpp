@@ -47,6 +47,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dataRoot;
     std::unique_ptr<DataPaths> m_paths;
+    std::unique_ptr<ProgramState> m_state;
     std::unique_ptr<TfrmMain> m_window;
     CalculatorMenus* m_menus = nullptr;
 };
@@ -56,7 +57,8 @@ void MenusWindowTest::init() {
     m_paths = std::make_unique<DataPaths>(m_dataRoot->path().toStdString(), RunningProgramFolder());
     PrepareDataFolder(*m_paths);
     CopyStandardSkin(ShippedStandardSkinFolder(m_paths->ProgramFolder()), *m_paths);
-    m_window = std::make_unique<TfrmMain>(*m_paths, nullptr);
+    m_state = std::make_unique<ProgramState>(*m_paths, nullptr);
+    m_window = std::make_unique<TfrmMain>(*m_state);
     m_menus = &InstallCalculatorMenus(*m_window);
     m_window->FinishStartup();
     m_window->show();
@@ -64,7 +66,9 @@ void MenusWindowTest::init() {
 
 void MenusWindowTest::cleanup() {
     m_menus = nullptr;
+    m_state->RunExitSteps();
     m_window.reset();
+    m_state.reset();
     m_paths.reset();
     m_dataRoot.reset();
 }

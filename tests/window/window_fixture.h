@@ -19,19 +19,22 @@
 #include "shell/data_folder.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/picture_view.h"
+#include "shell/ui/program_state.h"
 #include "skins/standard_skin_copy.h"
 
 namespace nubra::testing {
 
-// Questions answered from a script; every question asked is kept.
-class ScriptedQuestions : public QuestionSink {
+// Questions answered from a script; every question asked and message shown is kept.
+class ScriptedQuestions : public QuestionSink, public MessageSink {
 public:
     bool AskYesNo(std::string_view text) override {
         asked.emplace_back(text);
         return answer;
     }
+    void ShowMessage(std::string_view text) override { shown.emplace_back(text); }
     bool answer = false;
     std::vector<std::string> asked;
+    std::vector<std::string> shown;
 };
 
 // What the window asked of its menus.
@@ -60,15 +63,22 @@ protected:
     // The window as the program shows it, its start-up steps done.
     void Open(bool mainInstance = true) {
         if (!mainInstance) m_paths->SetInstanceRole(false, 0);
-        window = std::make_unique<TfrmMain>(*m_paths, nullptr);
+        state = std::make_unique<ProgramState>(*m_paths, nullptr);
+        window = std::make_unique<TfrmMain>(*state);
         window->SetQuestionSink(&questions);
+        window->SetMessageSink(&questions);
         window->InstallMenus(std::make_unique<RecordingMenus>(menuCalls));
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->FinishStartup();
     }
 
-    void TearDown() override { window.reset(); }
+    // The program's end: the exit steps while the window still stands, then the window.
+    void TearDown() override {
+        if (state) state->RunExitSteps();
+        window.reset();
+        state.reset();
+    }
 
     PictureView* Image(const char* name) const {
         return window->findChild<PictureView*>(QString::fromLatin1(name));
@@ -124,6 +134,7 @@ protected:
 
     QTemporaryDir m_dir;
     std::unique_ptr<DataPaths> m_paths;
+    std::unique_ptr<ProgramState> state;
     std::unique_ptr<TfrmMain> window;
     ScriptedQuestions questions;
     std::vector<std::string> menuCalls;

@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
         nubra::DataPaths paths(home.path().toStdString() + "/Nubra/", nubra::RunningProgramFolder());
         nubra::PrepareDataFolder(paths);
         nubra::CopyStandardSkin(paths);
-        auto window = std::make_unique<TfrmMain>(paths, nullptr);
+        nubra::ProgramState state(paths, nullptr);
+        auto window = std::make_unique<TfrmMain>(state);
         nubra::InstallCalculatorMenus(*window);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get())) return 1;
