@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/calculator_engine.h"
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 
 namespace {
 

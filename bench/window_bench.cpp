@@ -9,7 +9,7 @@
 #include <QTest>
 #include <memory>
 
-#include "shell/data_folder.h"
+#include "settings/data_folder.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/picture_view.h"
 #include "skins/standard_skin_copy.h"

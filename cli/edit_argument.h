@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "tape/recalc/edit_commit.h"
+#include "recalc/edit_commit.h"
 
 namespace nubra::cli {
 

@@ -6,8 +6,8 @@
 #include "cli/keys_options.h"
 #include "cli/keys_report.h"
 #include "engine/calculator_engine.h"
-#include "engine/selectors.h"
-#include "tape/recalc/edit_commit.h"
+#include "decimal/selectors.h"
+#include "recalc/edit_commit.h"
 
 namespace nubra::cli {
 namespace {

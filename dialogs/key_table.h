@@ -8,7 +8,7 @@
 #include "dialogs/key_functions.h"
 #include "dialogs/question_sink.h"
 #include "engine/key_lookup.h"
-#include "shell/settings_file.h"
+#include "settings/settings_file.h"
 
 namespace nubra {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/operation_codes.h"
-#include "engine/selectors.h"
+#include "tape/operation_codes.h"
+#include "decimal/selectors.h"
 
 namespace nubra::keypad {
 namespace {

@@ -3,7 +3,7 @@
 #include "display/key_face_layout.h"
 #include "display/skin_files.h"
 #include "display/transparent_blit.h"
-#include "engine/selectors.h"
+#include "decimal/selectors.h"
 
 namespace nubra {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "display/lcd_layout.h"
 #include "display/mark_layout.h"
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 
 namespace nubra {
 

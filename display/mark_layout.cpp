@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 
 namespace nubra::lcd {
 namespace {

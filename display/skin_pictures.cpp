@@ -5,7 +5,7 @@
 
 #include "display/skin_files.h"
 #include "platform/file_ops.h"
-#include "shell/ini_document.h"
+#include "settings/ini_document.h"
 
 namespace nubra {
 namespace {

@@ -15,8 +15,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/calculator_config.h"
-#include "engine/decimal.h"
+#include "decimal/calculator_config.h"
+#include "decimal/decimal.h"
 #include "engine/engine_line_host.h"
 #include "engine/engine_listener.h"
 #include "engine/engine_registers.h"

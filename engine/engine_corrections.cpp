@@ -2,9 +2,9 @@
 #include <string>
 
 #include "engine/calculator_engine.h"
-#include "engine/decimal.h"
-#include "engine/number_format.h"
-#include "engine/operation_codes.h"
+#include "decimal/decimal.h"
+#include "decimal/number_format.h"
+#include "tape/operation_codes.h"
 #include "tape/line_codes.h"
 
 namespace nubra {

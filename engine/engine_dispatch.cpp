@@ -2,7 +2,7 @@
 #include <ctime>
 
 #include "engine/calculator_engine.h"
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 
 namespace nubra {
 namespace {

@@ -3,8 +3,8 @@
 #include <initializer_list>
 
 #include "engine/calculator_engine.h"
-#include "engine/number_format.h"
-#include "engine/operation_codes.h"
+#include "decimal/number_format.h"
+#include "tape/operation_codes.h"
 
 namespace nubra {
 namespace {

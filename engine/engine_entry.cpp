@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/calculator_engine.h"
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 
 namespace nubra {
 namespace {

@@ -1,7 +1,7 @@
 // The engine's side of the tape: the line writer's view of the registers, and the few tape
 // operations the keys use directly.
 #include "engine/calculator_engine.h"
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 #include "tape/line_codes.h"
 
 namespace nubra {

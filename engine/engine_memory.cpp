@@ -1,9 +1,9 @@
 // The memory keys (MC, MR, M+, M-), the GT key and the grand total's accumulation.
 #include "engine/calculator_engine.h"
-#include "engine/decimal.h"
-#include "engine/number_format.h"
+#include "decimal/decimal.h"
+#include "decimal/number_format.h"
 #include "engine/operate.h"
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 #include "tape/line_codes.h"
 
 namespace nubra {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 #include "engine/register_text.h"
 
 namespace nubra {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/calculator_engine.h"
-#include "engine/decimal.h"
-#include "engine/operation_codes.h"
-#include "engine/selectors.h"
+#include "decimal/decimal.h"
+#include "tape/operation_codes.h"
+#include "decimal/selectors.h"
 #include "platform/number_text.h"
 #include "tape/line_codes.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/calculator_engine.h"
-#include "engine/number_format.h"
+#include "decimal/number_format.h"
 #include "engine/operate.h"
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 #include "tape/line_codes.h"
 
 namespace nubra {

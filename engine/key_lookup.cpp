@@ -1,6 +1,6 @@
 #include "engine/key_lookup.h"
 
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 
 namespace nubra {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "engine/decimal.h"
-#include "engine/number_format.h"
-#include "engine/operation_codes.h"
+#include "decimal/decimal.h"
+#include "decimal/number_format.h"
+#include "tape/operation_codes.h"
 
 namespace nubra {
 namespace {

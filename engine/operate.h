@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "engine/calculator_config.h"
+#include "decimal/calculator_config.h"
 
 namespace nubra {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 
 namespace nubra {
 namespace {

@@ -1,5 +1,5 @@
 // A group's value with the function named before it, times the coefficient before the name.
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 #include "formula/elementary_functions.h"
 #include "formula/formula_evaluation.h"
 #include "formula/function_names.h"

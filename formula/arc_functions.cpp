@@ -5,7 +5,7 @@
 // series x - x^3/3 + x^5/5 ... needs few terms.
 // asin: atan(x / sqrt(1 - x^2)) up to |x| = 1/2; beyond, pi/2 - 2 asin(sqrt((1 - |x|)/2)),
 // which stays exact up to |x| = 1 where 1 - x^2 would lose the digits that matter.
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 #include "formula/elementary_functions.h"
 #include "formula/function_argument.h"
 #include "formula/stored_constants.h"

@@ -4,7 +4,7 @@
 // name (exp, ceil, or a misspelt sine) belongs to the name, which the token check judges.
 #include <cstring>
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 #include "formula/check_stages.h"
 
 namespace nubra::check {

@@ -2,7 +2,7 @@
 // coefficient written before it) is replaced by its value until no parenthesis is left.
 #include <cstring>
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 #include "formula/answer_refinement.h"
 #include "formula/formula_evaluation.h"
 

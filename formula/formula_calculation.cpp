@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 #include "formula/formula_check.h"
 #include "formula/formula_presentation.h"
 

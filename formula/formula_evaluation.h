@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 #include "formula/formula_error.h"
 #include "formula/formula_text.h"
 #include "formula/precision_note.h"

@@ -1,6 +1,6 @@
 #include "formula/function_argument.h"
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 
 namespace nubra::wide {
 

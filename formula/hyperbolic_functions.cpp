@@ -5,7 +5,7 @@
 // never below 1, and the tangent above 1 is 1 - 2/(e^2x + 1), which is never 1.
 #include <algorithm>
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 #include "formula/elementary_functions.h"
 #include "formula/function_argument.h"
 #include "formula/truncated_result.h"

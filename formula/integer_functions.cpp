@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 #include "formula/elementary_functions.h"
 
 namespace nubra {

@@ -7,7 +7,7 @@
 // results keep their fraction digits.
 #include <algorithm>
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 #include "formula/elementary_functions.h"
 #include "formula/function_argument.h"
 #include "formula/stored_constants.h"

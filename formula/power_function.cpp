@@ -8,7 +8,7 @@
 // (c^q = x^p) before it is trusted.
 #include <algorithm>
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 #include "formula/elementary_functions.h"
 #include "formula/function_argument.h"
 #include "formula/stored_constants.h"

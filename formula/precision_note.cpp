@@ -1,6 +1,6 @@
 #include "formula/precision_note.h"
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 
 namespace nubra {
 namespace {

@@ -1,6 +1,6 @@
 // The square root of the formula's sq. The argument keeps every digit as written, so the root
 // of a number below the fraction limit (sq of 1e-40 at 28 digits) is still its true value.
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 #include "formula/elementary_functions.h"
 #include "formula/function_argument.h"
 #include "formula/truncated_result.h"

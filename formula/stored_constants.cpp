@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 
 namespace nubra {
 namespace {

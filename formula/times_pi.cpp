@@ -1,6 +1,6 @@
 // v x pi for the pi function of the formula (2pi, pi(3)): pi is taken to as many digits as
 // v's integer part needs, so a large multiple keeps every fraction digit.
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 #include "formula/elementary_functions.h"
 #include "formula/function_argument.h"
 #include "formula/stored_constants.h"

@@ -7,7 +7,7 @@
 // back. cos r = sqrt(1 - sin^2 r) is well conditioned there (cos r >= 0.7).
 #include <algorithm>
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 #include "formula/elementary_functions.h"
 #include "formula/function_argument.h"
 #include "formula/stored_constants.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 
 namespace nubra::wide {
 namespace {

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "engine/decimal_digits.h"
+#include "decimal/decimal_digits.h"
 
 namespace nubra::wide {
 

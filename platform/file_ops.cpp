@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -287,6 +288,37 @@ bool AtomicFileWriter::Commit() {
     m_committed = true;
     SyncFolderOf(m_target);
     return true;
+}
+
+namespace {
+
+// The writer's pid in "<name>.tmp-<pid>-<n>", or 0 when name is no temporary of an atomic write.
+pid_t TemporaryWriterPid(std::string_view name) {
+    const std::size_t mark = name.rfind(".tmp-");
+    if (mark == std::string_view::npos) return 0;
+    const std::string_view rest = name.substr(mark + 5);
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return 0;
+    const auto digitsOnly = [](std::string_view text) {
+        return text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!digitsOnly(rest.substr(0, dash)) || !digitsOnly(rest.substr(dash + 1))) return 0;
+    return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
+}
+
+bool ProcessRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+}  // namespace
+
+int RemoveStrayTemporaryFiles(const std::string& folder) {
+    const std::string from = WithoutTrailingSlashes(folder);
+    int removed = 0;
+    for (const std::string& name : ListFileNames(folder)) {
+        const pid_t writer = TemporaryWriterPid(name);
+        if (writer <= 0 || ProcessRuns(writer)) continue;
+        if (::unlink((from + "/" + name).c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 std::vector<std::string> ListFileNames(const std::string& folder) {

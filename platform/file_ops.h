@@ -93,4 +93,9 @@ private:
 // Names of the regular files (not folders, not links) directly in a folder, sorted.
 std::vector<std::string> ListFileNames(const std::string& folder);
 
+// Removes the temporary files an interrupted atomic write left in folder ("<name>.tmp-<pid>-<n>")
+// whose writing process no longer runs; a running process's write is left alone. Returns how
+// many were removed.
+int RemoveStrayTemporaryFiles(const std::string& folder);
+
 }  // namespace nubra

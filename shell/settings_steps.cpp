@@ -1,9 +1,9 @@
 #include "shell/settings_steps.h"
 
-#include "engine/selectors.h"
+#include "decimal/selectors.h"
 #include "platform/file_ops.h"
-#include "shell/child_instance.h"
-#include "shell/data_folder.h"
+#include "shell/instances/child_instance.h"
+#include "settings/data_folder.h"
 
 namespace nubra {
 namespace {

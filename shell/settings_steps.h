@@ -11,7 +11,7 @@
 #include "engine/calculator_engine.h"
 #include "engine/engine_listener.h"
 #include "platform/data_paths.h"
-#include "shell/settings_file.h"
+#include "settings/settings_file.h"
 
 namespace nubra {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/data_paths.h"
-#include "shell/settings_file.h"
+#include "settings/settings_file.h"
 #include "skins/skin_parts.h"
 
 namespace nubra {

@@ -2,8 +2,8 @@
 
 #include "display/skin_files.h"
 #include "platform/file_ops.h"
-#include "shell/ini_document.h"
-#include "shell/settings_file.h"
+#include "settings/ini_document.h"
+#include "settings/settings_file.h"
 #include "skins/skin_file_copy.h"
 
 namespace nubra {

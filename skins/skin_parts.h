@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/settings_schema.h"
+#include "settings/settings_schema.h"
 
 namespace nubra {
 

@@ -1,7 +1,7 @@
 #include "tape/line_render.h"
 
-#include "engine/number_format.h"
-#include "engine/selectors.h"
+#include "decimal/number_format.h"
+#include "decimal/selectors.h"
 #include "platform/number_text.h"
 #include "platform/sjis_text.h"
 

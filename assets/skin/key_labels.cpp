@@ -1,6 +1,6 @@
 #include "key_labels.h"
 
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 
 namespace nubra::skinart {
 namespace {

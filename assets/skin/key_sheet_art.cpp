@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "display/key_face_layout.h"
-#include "engine/operation_codes.h"
-#include "engine/selectors.h"
+#include "tape/operation_codes.h"
+#include "decimal/selectors.h"
 #include "key_labels.h"
 #include "skin_style.h"
 

@@ -8,7 +8,7 @@
 #include "display/lcd_layout.h"
 #include "display/mark_layout.h"
 #include "display/skin_files.h"
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 #include "skin_style.h"
 
 namespace nubra::skinart {

@@ -8,8 +8,8 @@
 #include "display/lcd_layout.h"
 #include "display/panel_composer.h"
 #include "display/skin_files.h"
-#include "engine/operation_codes.h"
-#include "engine/selectors.h"
+#include "tape/operation_codes.h"
+#include "decimal/selectors.h"
 #include "skin_style.h"
 
 namespace nubra::skinart {

@@ -4,9 +4,9 @@
 #include <QScreen>
 
 #include "platform/qt_text.h"
-#include "shell/settings_schema.h"
+#include "settings/settings_schema.h"
 #include "shell/ui/main_window.h"
-#include "shell/window_kinds.h"
+#include "shell/windows/window_kinds.h"
 
 namespace nubra {
 namespace {

@@ -9,14 +9,14 @@
 #include <memory>
 #include <string_view>
 
-#include "shell/menu_model.h"
+#include "shell/windows/menu_model.h"
 #include "shell/menus/drawn_menu.h"
 #include "shell/menus/menu_command_runner.h"
 #include "shell/menus/menu_from_table.h"
 #include "shell/menus/qt_secondary_window.h"
 #include "shell/menus/tray_residency.h"
 #include "shell/ui/main_window_menus.h"
-#include "shell/window_registry.h"
+#include "shell/windows/window_registry.h"
 
 namespace nubra {
 

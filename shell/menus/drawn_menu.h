@@ -8,7 +8,7 @@
 #include <QFont>
 #include <QMenu>
 
-#include "shell/context_menu_layout.h"
+#include "shell/windows/context_menu_layout.h"
 
 namespace nubra {
 

@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QUrl>
 
-#include "shell/instance_session.h"
+#include "shell/instances/instance_session.h"
 #include "shell/menus/tray_residency.h"
 #include "shell/ui/main_window.h"
-#include "shell/window_registry.h"
+#include "shell/windows/window_registry.h"
 
 namespace nubra {
 namespace {

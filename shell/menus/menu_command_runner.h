@@ -3,7 +3,7 @@
 // window keys end here, so a command behaves the same from wherever it was chosen.
 #pragma once
 
-#include "shell/menu_model.h"
+#include "shell/windows/menu_model.h"
 
 namespace nubra {
 

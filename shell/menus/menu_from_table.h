@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/menu_model.h"
+#include "shell/windows/menu_model.h"
 
 namespace nubra {
 

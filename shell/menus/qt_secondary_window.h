@@ -10,8 +10,8 @@
 #include <functional>
 #include <optional>
 
-#include "shell/window_placement.h"
-#include "shell/window_registry.h"
+#include "shell/windows/window_placement.h"
+#include "shell/windows/window_registry.h"
 
 namespace nubra {
 

@@ -1,6 +1,6 @@
 #include "shell/ui/exit_steps.h"
 
-#include "shell/instance_session.h"
+#include "shell/instances/instance_session.h"
 #include "tape/check.h"
 
 namespace nubra {

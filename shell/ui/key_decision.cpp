@@ -1,6 +1,6 @@
 #include "shell/ui/key_decision.h"
 
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 
 namespace nubra {
 namespace {

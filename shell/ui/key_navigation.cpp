@@ -6,8 +6,8 @@
 
 #include "dialogs/key_names.h"
 #include "display/key_face_layout.h"
-#include "engine/operation_codes.h"
-#include "engine/selectors.h"
+#include "tape/operation_codes.h"
+#include "decimal/selectors.h"
 #include "platform/qt_text.h"
 
 namespace nubra {

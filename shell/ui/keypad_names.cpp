@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 
 namespace nubra {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "engine/selectors.h"
+#include "decimal/selectors.h"
 #include "platform/qt_text.h"
 
 namespace nubra {

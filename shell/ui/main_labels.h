@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "display/skin_pictures.h"
-#include "engine/calculator_config.h"
+#include "decimal/calculator_config.h"
 
 class QWidget;
 

@@ -14,7 +14,7 @@
 #include "engine/calculator_engine.h"
 #include "engine/engine_listener.h"
 #include "platform/data_paths.h"
-#include "shell/settings_file.h"
+#include "settings/settings_file.h"
 #include "shell/settings_steps.h"
 #include "shell/ui/main_window_menus.h"
 #include "shell/ui/program_state.h"
@@ -91,6 +91,9 @@ public:
     void SwitchTaxRate();
     // The close question of F8 with nothing else open: the main instance asks first.
     void AskToQuit();
+    // The main instance's open-window list (KasaneAwase) into the settings, as closing the
+    // calculator stores it; for an end that closes no window (a signal, the desktop's logout).
+    void StoreOpenWindows();
     // Where the context-menu key opens the right-click menu.
     QPoint ContextMenuKeyPosition() const;
     // The painted client area (background, LCD and keypad), for placing other windows.

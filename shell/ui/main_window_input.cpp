@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 #include "platform/qt_key_mapping.h"
 #include "shell/ui/key_decision.h"
 #include "shell/ui/main_window.h"

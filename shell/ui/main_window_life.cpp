@@ -6,9 +6,9 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-#include "shell/instance_session.h"
-#include "shell/instance_titles.h"
-#include "shell/settings_schema.h"
+#include "shell/instances/instance_session.h"
+#include "shell/instances/instance_titles.h"
+#include "settings/settings_schema.h"
 #include "platform/qt_text.h"
 #include "shell/ui/key_decision.h"
 #include "shell/ui/main_window.h"
@@ -104,11 +104,16 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
             event->ignore();
             return;
         }
-        const std::string openWindows = m_menus && m_window.rememberPositions ? m_menus->OpenWindowCodes() : std::string();
-        m_settings.Write(settings::kKasaneAwase, openWindows);
+        StoreOpenWindows();
     }
     CloseSelector();
     event->accept();
+}
+
+void TfrmMain::StoreOpenWindows() {
+    if (!IsMainInstance()) return;
+    const std::string openWindows = m_menus && m_window.rememberPositions ? m_menus->OpenWindowCodes() : std::string();
+    m_settings.Write(settings::kKasaneAwase, openWindows);
 }
 
 void TfrmMain::StoreBeforeExit() {

@@ -1,12 +1,18 @@
 // The nubra program: the start-up steps in their order, the calculator window, the message
-// loop, and the instance lock released at the very end.
+// loop, and the instance lock released at the very end. However the program ends (its own
+// quit, a signal, the end of the desktop session) the exit steps run once.
 #include <QApplication>
+#include <QSessionManager>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
-#include "shell/data_folder.h"
-#include "shell/instance_runtime_folder.h"
-#include "shell/instance_session.h"
+#include "platform/display_connection.h"
+#include "platform/termination_signals.h"
+
+#include "settings/data_folder.h"
+#include "shell/instances/instance_runtime_folder.h"
+#include "shell/instances/instance_session.h"
 #include "shell/menus/calculator_menus.h"
 #include "shell/ui/font_substitutions.h"
 #include "shell/ui/main_window.h"
@@ -14,7 +20,10 @@
 #include "skins/standard_skin_copy.h"
 
 int main(int argc, char* argv[]) {
+    std::optional<nubra::DisplayConnectionGuard> displayGuard(std::in_place, "nubra");
     QApplication app(argc, argv);
+    displayGuard.reset();
+    nubra::TerminationSignals endSignals;
     QCoreApplication::setApplicationName(u"Nubra"_qs);
     nubra::InstallFontSubstitutions();
 
@@ -33,6 +42,18 @@ int main(int argc, char* argv[]) {
         nubra::ProgramState state(paths, &session);
         auto window = std::make_unique<nubra::TfrmMain>(state);
         nubra::InstallCalculatorMenus(*window);
+        // Ended from outside: store what closing the calculator would, run the exit steps while
+        // the window still stands, then leave the message loop (and any dialog's) with 0.
+        const auto endFromOutside = [&] {
+            window->StoreOpenWindows();
+            state.RunExitSteps();
+            QCoreApplication::exit(0);
+        };
+        QObject::connect(&endSignals, &nubra::TerminationSignals::terminationRequested, &app, endFromOutside);
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager& manager) {
+            manager.setRestartHint(QSessionManager::RestartNever);
+            endFromOutside();
+        });
         window->show();
         result = QApplication::exec();
         state.RunExitSteps();

@@ -2,9 +2,10 @@
 
 #include <QCoreApplication>
 
-#include "shell/child_instance.h"
-#include "shell/data_folder.h"
-#include "shell/instance_session.h"
+#include "platform/file_ops.h"
+#include "shell/instances/child_instance.h"
+#include "settings/data_folder.h"
+#include "shell/instances/instance_session.h"
 #include "shell/ui/exit_steps.h"
 
 namespace nubra {
@@ -25,6 +26,11 @@ private:
 
 ProgramState::ProgramState(DataPaths& paths, InstanceSession* session)
     : m_paths(paths), m_session(session), m_log(paths.Get(PathKind::TapeLogFile)) {
+    // A settings write cut short by the end of an earlier run leaves its temporary behind.
+    if (IsMainInstance()) {
+        RemoveStrayTemporaryFiles(paths.Get(PathKind::SystemFolder));
+        RemoveStrayTemporaryFiles(paths.Get(PathKind::ChildFolder));
+    }
     m_window = LoadEarlySettings(m_paths, m_settings, m_engine, kProgramVersion);
 }
 

@@ -10,7 +10,7 @@
 #include "dialogs/key_table.h"
 #include "engine/calculator_engine.h"
 #include "platform/data_paths.h"
-#include "shell/settings_file.h"
+#include "settings/settings_file.h"
 #include "shell/settings_steps.h"
 #include "tape/log_file.h"
 

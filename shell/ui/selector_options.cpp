@@ -1,7 +1,7 @@
 #include "shell/ui/selector_options.h"
 
 #include "engine/calculator_engine.h"
-#include "engine/selectors.h"
+#include "decimal/selectors.h"
 
 namespace nubra {
 namespace {

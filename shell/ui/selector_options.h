@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/calculator_config.h"
+#include "decimal/calculator_config.h"
 #include "shell/ui/selector_kind.h"
 
 namespace nubra {

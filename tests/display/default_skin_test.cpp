@@ -13,8 +13,8 @@
 #include "display/mark_layout.h"
 #include "display/skin_files.h"
 #include "display/skin_pictures.h"
-#include "engine/operation_codes.h"
-#include "engine/selectors.h"
+#include "tape/operation_codes.h"
+#include "decimal/selectors.h"
 #include "tests/support/temp_folder.h"
 
 namespace nubra {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "display/lcd_display.h"
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 #include "skin_fixtures.h"
 
 namespace nubra {

@@ -10,8 +10,8 @@
 #include "display/panel_composer.h"
 #include "display/skin_pictures.h"
 #include "display/transparent_blit.h"
-#include "engine/operation_codes.h"
-#include "engine/selectors.h"
+#include "tape/operation_codes.h"
+#include "decimal/selectors.h"
 #include "skin_fixtures.h"
 #include "tests/support/temp_folder.h"
 

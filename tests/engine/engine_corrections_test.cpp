@@ -1,7 +1,7 @@
 // Entry, square root, sign change, CE, C, CA and delete-last-digit.
 #include <gtest/gtest.h>
 
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 #include "tests/engine/engine_keys.h"
 
 namespace nubra::test {

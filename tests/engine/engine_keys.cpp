@@ -4,7 +4,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 
 namespace nubra::test {
 namespace {

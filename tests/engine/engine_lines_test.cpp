@@ -2,7 +2,7 @@
 // index 0 is the separator of the first calculation).
 #include <gtest/gtest.h>
 
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 #include "tests/engine/engine_keys.h"
 
 namespace nubra::test {

@@ -1,7 +1,7 @@
 // The four operations, equals and the constants of both maker styles, as key sequences.
 #include <gtest/gtest.h>
 
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 #include "tests/engine/engine_keys.h"
 
 namespace nubra::test {

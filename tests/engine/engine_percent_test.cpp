@@ -1,7 +1,7 @@
 // The percent key of both maker styles and the CASIO mark-up and discount after x ... %.
 #include <gtest/gtest.h>
 
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 #include "tests/engine/engine_keys.h"
 
 namespace nubra::test {

@@ -8,8 +8,8 @@
 #include <set>
 #include <sstream>
 
-#include "engine/decimal.h"
-#include "engine/operation_codes.h"
+#include "decimal/decimal.h"
+#include "tape/operation_codes.h"
 #include "platform/number_text.h"
 #include "tape/line_writer.h"
 #include "tests/engine/engine_keys.h"

@@ -1,7 +1,7 @@
 // The setters: replacements, the maker-style switch and the setting lines they leave.
 #include <gtest/gtest.h>
 
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 #include "tests/engine/engine_keys.h"
 
 namespace nubra::test {

@@ -1,7 +1,7 @@
 // The tax keys with both rates and with rounding, the rate switch and the answer check.
 #include <gtest/gtest.h>
 
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 #include "tests/engine/engine_keys.h"
 
 namespace nubra::test {

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "engine/calculator_engine.h"
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 #include "engine/recording_listener.h"
 
 namespace nubra {

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/decimal.h"
-#include "engine/operation_codes.h"
+#include "decimal/decimal.h"
+#include "tape/operation_codes.h"
 
 namespace nubra {
 namespace {

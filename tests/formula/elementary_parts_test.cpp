@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 #include "formula/elementary_functions.h"
 #include "formula/stored_constants.h"
 #include "formula/wide_functions.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 #include "formula/formula_check.h"
 
 namespace nubra {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/formula_command.h"
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 
 namespace nubra::cli {
 namespace {

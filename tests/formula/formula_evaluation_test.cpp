@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 #include "formula/formula_calculation.h"
 
 namespace nubra {

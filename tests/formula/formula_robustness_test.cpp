@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 #include "formula/formula_calculation.h"
 #include "formula/formula_presentation.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/decimal.h"
+#include "decimal/decimal.h"
 #include "formula/formula_calculation.h"
 #include "tests/formula/truncated_reference.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/data_paths.h"
-#include "shell/child_instance.h"
-#include "shell/instance_children.h"
-#include "shell/instance_titles.h"
+#include "shell/instances/child_instance.h"
+#include "shell/instances/instance_children.h"
+#include "shell/instances/instance_titles.h"
 #include "tests/instances/recording_poster.h"
 #include "tests/instances/temp_folder.h"
 

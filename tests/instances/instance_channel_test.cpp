@@ -1,6 +1,6 @@
 // The local sockets between instances, inside one process: listening under a title, finding
 // and posting, and what a listener refuses.
-#include "shell/instance_channel.h"
+#include "shell/instances/instance_channel.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/instance_titles.h"
+#include "shell/instances/instance_titles.h"
 #include "tests/instances/temp_folder.h"
 #include "tests/instances/wait_until.h"
 

@@ -1,5 +1,5 @@
 // The instance lock, the folder it lives in, and the main/child decision made from it.
-#include "shell/instance_lock.h"
+#include "shell/instances/instance_lock.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/data_paths.h"
-#include "shell/instance_role.h"
-#include "shell/instance_runtime_folder.h"
+#include "shell/instances/instance_role.h"
+#include "shell/instances/instance_runtime_folder.h"
 #include "tests/instances/recording_poster.h"
 #include "tests/instances/temp_folder.h"
 

@@ -1,5 +1,5 @@
 // The request record, the titles instances find each other by, and their socket names.
-#include "shell/instance_message.h"
+#include "shell/instances/instance_message.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/data_paths.h"
-#include "shell/instance_titles.h"
+#include "shell/instances/instance_titles.h"
 
 namespace nubra {
 namespace {

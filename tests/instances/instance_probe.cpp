@@ -13,10 +13,10 @@
 #include <string>
 
 #include "platform/data_paths.h"
-#include "shell/child_instance.h"
-#include "shell/instance_children.h"
-#include "shell/instance_runtime_folder.h"
-#include "shell/instance_session.h"
+#include "shell/instances/child_instance.h"
+#include "shell/instances/instance_children.h"
+#include "shell/instances/instance_runtime_folder.h"
+#include "shell/instances/instance_session.h"
 
 namespace {
 

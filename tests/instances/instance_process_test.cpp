@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/instance_lock.h"
+#include "shell/instances/instance_lock.h"
 #include "tests/instances/probe_process.h"
 #include "tests/instances/temp_folder.h"
 

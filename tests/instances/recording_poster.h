@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/instance_poster.h"
+#include "shell/instances/instance_poster.h"
 
 namespace nubra::testing {
 

@@ -225,6 +225,16 @@ TEST(AtomicReplacement, AProcessDyingBetweenWriteAndRenameLeavesThePreviousFile)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_EQ(ReadTestFile(path), "previous");
     EXPECT_EQ(ListFileNames(tmp.Path()).size(), 2u);  // the orphaned temporary is all that changed
+
+    // The next start removes the orphan; the settings file and a live writer's temporary stay.
+    const std::string live = path + ".tmp-" + std::to_string(::getpid()) + "-7";
+    WriteTestFile(live, "being written");
+    WriteTestFile(tmp.Path("notes.tmp-x-1"), "not ours");
+    EXPECT_EQ(RemoveStrayTemporaryFiles(tmp.Path()), 1);
+    EXPECT_EQ(ListFileNames(tmp.Path()),
+              (std::vector<std::string>{"Nubra.ini", "Nubra.ini.tmp-" + std::to_string(::getpid()) + "-7",
+                                        "notes.tmp-x-1"}));
+    EXPECT_EQ(ReadTestFile(path), "previous");
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // only line of a calculation, and the undo when the recalculation overflows.
 #include <gtest/gtest.h>
 
-#include "tape/recalc/edit_rules.h"
-#include "tape/recalc/recalc_messages.h"
-#include "tape/recalc/recalculation.h"
+#include "recalc/edit_rules.h"
+#include "recalc/recalc_messages.h"
+#include "recalc/recalculation.h"
 #include "tests/recalc/recalc_harness.h"
 
 namespace nubra::test {

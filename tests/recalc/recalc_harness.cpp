@@ -1,6 +1,6 @@
 #include "tests/recalc/recalc_harness.h"
 
-#include "engine/selectors.h"
+#include "decimal/selectors.h"
 
 namespace nubra::test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/calculator_engine.h"
-#include "tape/recalc/edit_commit.h"
+#include "recalc/edit_commit.h"
 #include "tests/engine/engine_keys.h"
 #include "tests/tape/writer_fixture.h"
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <set>
 
-#include "tape/recalc/recalculation.h"
+#include "recalc/recalculation.h"
 #include "tests/recalc/recalc_harness.h"
 
 namespace nubra::test {

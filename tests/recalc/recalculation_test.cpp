@@ -1,12 +1,12 @@
 // The recalculation after an edit: the replayed lines, the result and notes, the first run
 // kept, calculations still being entered handed back to the engine, and the messages.
-#include "tape/recalc/recalculation.h"
+#include "recalc/recalculation.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/decimal.h"
-#include "engine/operation_codes.h"
-#include "tape/recalc/recalc_messages.h"
+#include "decimal/decimal.h"
+#include "tape/operation_codes.h"
+#include "recalc/recalc_messages.h"
 #include "tests/recalc/recalc_harness.h"
 
 namespace nubra::test {

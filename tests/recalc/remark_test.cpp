@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tape/recalc/recalculation.h"
+#include "recalc/recalculation.h"
 #include "tests/recalc/recalc_harness.h"
 
 namespace nubra::test {

@@ -1,16 +1,16 @@
 // The menus as data: captions with the current settings, which items are shown, enabled and
 // checked for a given configuration, window list and instance, and the right-click menu's
 // geometry.
-#include "shell/menu_model.h"
+#include "shell/windows/menu_model.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "engine/operation_codes.h"
-#include "shell/context_menu_layout.h"
-#include "shell/window_kinds.h"
+#include "tape/operation_codes.h"
+#include "shell/windows/context_menu_layout.h"
+#include "shell/windows/window_kinds.h"
 
 namespace nubra {
 namespace {

@@ -9,15 +9,15 @@
 #include <QTest>
 #include <memory>
 
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 #include "platform/data_paths.h"
 #include "platform/virtual_keys.h"
-#include "shell/data_folder.h"
+#include "settings/data_folder.h"
 #include "shell/menus/calculator_menus.h"
 #include "shell/menus/drawn_menu.h"
 #include "shell/ui/main_window.h"
 #include "skins/standard_skin_copy.h"
-#include "shell/window_kinds.h"
+#include "shell/windows/window_kinds.h"
 
 namespace nubra {
 

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 #include "engine/recording_listener.h"
-#include "shell/data_folder.h"
+#include "settings/data_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace nubra {

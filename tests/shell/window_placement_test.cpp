@@ -1,11 +1,11 @@
 // Where windows appear the first time they are shown: remembered positions, and the placement
 // beside, above or offset from the calculator on given screens.
-#include "shell/window_placement.h"
+#include "shell/windows/window_placement.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/virtual_keys.h"
-#include "shell/window_kinds.h"
+#include "shell/windows/window_kinds.h"
 
 namespace nubra {
 namespace {

@@ -1,7 +1,7 @@
 // The secondary-window registry: opening, focusing and closing by menu and function key, the
 // activation order that F8 follows, hiding to the tray and reopening at start. Windows and the
 // calculator window are recorders here.
-#include "shell/window_registry.h"
+#include "shell/windows/window_registry.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/virtual_keys.h"
-#include "shell/window_kinds.h"
+#include "shell/windows/window_kinds.h"
 
 namespace nubra {
 namespace {

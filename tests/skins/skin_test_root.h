@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/data_paths.h"
-#include "shell/data_folder.h"
+#include "settings/data_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace nubra::test {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/selectors.h"
+#include "decimal/selectors.h"
 
 namespace nubra {
 namespace {

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/selectors.h"
+#include "decimal/selectors.h"
 
 namespace nubra {
 namespace {

@@ -1,7 +1,7 @@
 // The check over whole calculations: a calculation typed again is marked line by line.
 #include <gtest/gtest.h>
 
-#include "engine/selectors.h"
+#include "decimal/selectors.h"
 #include "tape/line_render.h"
 #include "tests/tape/writer_fixture.h"
 

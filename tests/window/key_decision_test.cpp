@@ -1,7 +1,7 @@
 // What each key means in the calculator window, by modifier, decided without a window.
 #include <gtest/gtest.h>
 
-#include "engine/operation_codes.h"
+#include "tape/operation_codes.h"
 #include "shell/ui/key_decision.h"
 #include "shell/ui/main_labels.h"
 

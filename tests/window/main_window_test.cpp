@@ -6,8 +6,8 @@
 
 #include "dialogs/key_table.h"
 #include "display/key_faces.h"
-#include "engine/operation_codes.h"
-#include "engine/selectors.h"
+#include "tape/operation_codes.h"
+#include "decimal/selectors.h"
 #include "platform/virtual_keys.h"
 #include "shell/ui/switch_panel.h"
 #include "platform/qt_text.h"

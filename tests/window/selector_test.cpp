@@ -1,7 +1,7 @@
 // The selector overlay: its options, its keys and mouse, and the setting it changes.
 #include <QLabel>
 
-#include "engine/selectors.h"
+#include "decimal/selectors.h"
 #include "shell/ui/selector_options.h"
 #include "shell/ui/switch_panel.h"
 #include "window_fixture.h"

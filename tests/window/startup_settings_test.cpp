@@ -10,11 +10,11 @@
 #include <variant>
 
 #include "display/key_face_layout.h"
-#include "engine/calculator_config.h"
-#include "engine/operation_codes.h"
-#include "engine/selectors.h"
-#include "shell/settings_file.h"
-#include "shell/settings_schema.h"
+#include "decimal/calculator_config.h"
+#include "tape/operation_codes.h"
+#include "decimal/selectors.h"
+#include "settings/settings_file.h"
+#include "settings/settings_schema.h"
 #include "window_fixture.h"
 
 namespace nubra::testing {

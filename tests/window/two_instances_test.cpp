@@ -9,8 +9,8 @@
 
 #include "../instances/wait_until.h"
 #include "platform/data_paths.h"
-#include "shell/instance_channel.h"
-#include "shell/instance_titles.h"
+#include "shell/instances/instance_channel.h"
+#include "shell/instances/instance_titles.h"
 
 namespace nubra::testing {
 namespace {

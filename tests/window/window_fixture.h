@@ -16,7 +16,7 @@
 #include "display/skin_pictures.h"
 #include "dialogs/question_sink.h"
 #include "platform/data_paths.h"
-#include "shell/data_folder.h"
+#include "settings/data_folder.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/picture_view.h"
 #include "shell/ui/program_state.h"

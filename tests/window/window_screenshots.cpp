@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/selectors.h"
-#include "shell/data_folder.h"
+#include "decimal/selectors.h"
+#include "settings/data_folder.h"
 #include "shell/menus/calculator_menus.h"
 #include "shell/ui/font_substitutions.h"
 #include "shell/ui/main_window.h"

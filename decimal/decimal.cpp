@@ -1,0 +1,348 @@
+#include "decimal/decimal.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "decimal/decimal_digits.h"
+#include "platform/sjis_text.h"
+
+namespace nubra {
+namespace {
+
+using digits::Whole;
+
+constexpr int kMaxOperandDigits = 2 * kMaxIntegerHalfWidth + kMaxFractionDigitLimit;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+struct ActiveLimits {
+    int integerDigits;  // 2 x IntegerHalfWidth
+    int fractionDigits;
+};
+
+ActiveLimits ReadLimits() {
+    const DecimalLimits& l = CurrentDecimalLimits();
+    return {2 * std::clamp(l.integerHalfWidth, 1, kMaxIntegerHalfWidth),
+            std::clamp(l.fractionDigitLimit, 0, kMaxFractionDigitLimit)};
+}
+
+// A number text read in place: integer digits without leading zeros, fraction digits
+// without trailing zeros.
+struct NumberView {
+    std::string_view integer;
+    std::string_view fraction;
+    bool negative = false;
+    bool overflow = false;  // the text stands for "EF"
+
+    bool IsZero() const { return integer.empty() && fraction.empty(); }
+};
+
+NumberView ReadNumber(std::string_view text) {
+    NumberView v;
+    std::size_t i = 0;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        v.negative = text[i] == '-';
+        ++i;
+    }
+    if (i < text.size() && text[i] == 'E') {
+        v.overflow = true;
+        return v;
+    }
+    while (i < text.size() && text[i] == '0') ++i;
+    const std::size_t intStart = i;
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    v.integer = text.substr(intStart, i - intStart);
+    if (i < text.size() && text[i] == '.') {
+        const std::size_t fracStart = ++i;
+        while (i < text.size() && IsDigit(text[i])) ++i;
+        std::size_t fracEnd = i;
+        while (fracEnd > fracStart && text[fracEnd - 1] == '0') --fracEnd;
+        v.fraction = text.substr(fracStart, fracEnd - fracStart);
+    }
+    if (v.IsZero()) v.negative = false;
+    return v;
+}
+
+int CompareViews(const NumberView& a, const NumberView& b) {
+    if (a.overflow || b.overflow) return (a.overflow ? 1 : 0) - (b.overflow ? 1 : 0);
+    if (a.integer.size() != b.integer.size()) return a.integer.size() < b.integer.size() ? -1 : 1;
+    if (int c = a.integer.compare(b.integer); c != 0) return c < 0 ? -1 : 1;
+    const int c = a.fraction.compare(b.fraction);
+    return c == 0 ? 0 : (c < 0 ? -1 : 1);
+}
+
+// An operand as the operations use it: the magnitude's digits with the point removed and the
+// count of those that stood after it, already cut to the module limits.
+struct Operand {
+    char digits[kMaxOperandDigits + 1];
+    int length = 0;
+    int fraction = 0;
+    bool negative = false;
+    bool overflow = false;
+
+    bool IsZero() const { return length == 0; }
+    int IntegerDigits() const { return std::max(length - fraction, 1); }  // the 0 of 0.5 counts
+    std::string_view Digits() const { return {digits, static_cast<std::size_t>(length)}; }
+};
+
+void ReadOperand(Operand& op, std::string_view text, const ActiveLimits& limits) {
+    const NumberView v = ReadNumber(text);
+    op.negative = v.negative;
+    op.overflow = v.overflow || static_cast<int>(v.integer.size()) > limits.integerDigits;
+    op.length = 0;
+    op.fraction = 0;
+    if (op.overflow) return;
+    const std::string_view kept = v.fraction.substr(0, static_cast<std::size_t>(limits.fractionDigits));
+    // An empty view may carry no pointer at all, which memcpy must not see.
+    if (!v.integer.empty()) std::memcpy(op.digits, v.integer.data(), v.integer.size());
+    if (!kept.empty()) std::memcpy(op.digits + v.integer.size(), kept.data(), kept.size());
+    op.length = static_cast<int>(v.integer.size() + kept.size());
+    op.fraction = static_cast<int>(kept.size());
+    // A fraction cut by the limit may end in zeros or be all zeros.
+    while (op.fraction > 0 && op.digits[op.length - 1] == '0') {
+        --op.length;
+        --op.fraction;
+    }
+    int firstNonZero = 0;
+    while (firstNonZero < op.length && op.digits[firstNonZero] == '0') ++firstNonZero;
+    if (firstNonZero == op.length) {
+        op.length = 0;
+        op.fraction = 0;
+        op.negative = false;
+    }
+    op.digits[op.length] = '\0';
+}
+
+void WriteText(char* out, std::size_t capacity, std::string_view text) { CopyBounded(out, capacity, text); }
+
+void WriteOverflow(char* out, std::size_t capacity) { WriteText(out, capacity, capacity >= 3 ? "EF" : ""); }
+
+// Writes magnitude x 10^-fraction with its sign as a canonical text: fraction digits beyond
+// the limit (and beyond the caller's buffer) are cut, an integer part that is too long is "EF".
+void WriteResult(char* out, std::size_t capacity, const Whole& magnitude, int fraction, bool negative,
+                 const ActiveLimits& limits) {
+    char d[digits::kMaxDecimalDigits + 1];
+    int n = digits::ToDigits(magnitude, d);
+    if (magnitude.IsZero()) {
+        WriteText(out, capacity, "0");
+        return;
+    }
+    if (fraction > limits.fractionDigits) {
+        const int drop = fraction - limits.fractionDigits;
+        n = std::max(n - drop, 0);
+        fraction = limits.fractionDigits;
+    }
+    int integerDigits = n - fraction;  // may be negative: leading fraction zeros
+    if (integerDigits > limits.integerDigits) {
+        WriteOverflow(out, capacity);
+        return;
+    }
+    // Room for the fraction once sign, integer part, point and terminator are placed.
+    const int head = (negative ? 1 : 0) + std::max(integerDigits, 1) + 1;
+    const int room = static_cast<int>(capacity) - head - 1;
+    if (static_cast<int>(capacity) < head) {
+        WriteOverflow(out, capacity);
+        return;
+    }
+    if (fraction > room) {
+        n -= fraction - room;
+        fraction = room;
+    }
+    while (fraction > 0 && n > 0 && d[n - 1] == '0') {
+        --n;
+        --fraction;
+    }
+    if (std::all_of(d, d + std::max(n, 0), [](char c) { return c == '0'; })) {
+        WriteText(out, capacity, "0");
+        return;
+    }
+    char text[digits::kMaxDecimalDigits + 4];
+    int t = 0;
+    if (negative) text[t++] = '-';
+    if (integerDigits <= 0) {
+        text[t++] = '0';
+    } else {
+        std::memcpy(text + t, d, static_cast<std::size_t>(integerDigits));
+        t += integerDigits;
+    }
+    if (fraction > 0) {
+        text[t++] = '.';
+        for (int z = integerDigits; z < 0; ++z) text[t++] = '0';
+        const int from = std::max(integerDigits, 0);
+        std::memcpy(text + t, d + from, static_cast<std::size_t>(n - from));
+        t += n - from;
+    }
+    WriteText(out, capacity, std::string_view(text, static_cast<std::size_t>(t)));
+}
+
+// Writes an operand back as a canonical text with the given sign.
+void WriteOperand(char* out, std::size_t capacity, const Operand& op, bool negative, const ActiveLimits& limits) {
+    if (op.overflow) return WriteOverflow(out, capacity);
+    Whole w;
+    digits::FromDigits(w, op.Digits());
+    WriteResult(out, capacity, w, op.fraction, negative, limits);
+}
+
+// Loads an operand's digits padded on the right to `fraction` fraction places, with its last
+// `cut` digits turned to zero (the digit limit of addition truncates each operand).
+void LoadAligned(Whole& w, const Operand& op, int fraction, int cut) {
+    char padded[digits::kMaxDecimalDigits + 1];
+    const int zeros = fraction - op.fraction;
+    const int n = op.length + zeros;
+    std::memcpy(padded, op.digits, static_cast<std::size_t>(op.length));
+    std::memset(padded + op.length, '0', static_cast<std::size_t>(zeros));
+    for (int i = std::max(n - cut, 0); i < n; ++i) padded[i] = '0';
+    digits::FromDigits(w, std::string_view(padded, static_cast<std::size_t>(n)));
+}
+
+}  // namespace
+
+DecimalLimits& CurrentDecimalLimits() {
+    static DecimalLimits limits;
+    return limits;
+}
+
+DecimalLimitsGuard::DecimalLimitsGuard(int integerHalfWidth, int fractionDigitLimit)
+    : m_savedIntegerHalfWidth(CurrentDecimalLimits().integerHalfWidth),
+      m_savedFractionDigitLimit(CurrentDecimalLimits().fractionDigitLimit) {
+    CurrentDecimalLimits().integerHalfWidth = std::clamp(integerHalfWidth, 1, kMaxIntegerHalfWidth);
+    CurrentDecimalLimits().fractionDigitLimit = std::clamp(fractionDigitLimit, 0, kMaxFractionDigitLimit);
+}
+
+DecimalLimitsGuard::~DecimalLimitsGuard() {
+    CurrentDecimalLimits().integerHalfWidth = m_savedIntegerHalfWidth;
+    CurrentDecimalLimits().fractionDigitLimit = m_savedFractionDigitLimit;
+}
+
+void DecimalAdd(char* out, std::size_t capacity, std::string_view x, std::string_view y, int digitLimit) {
+    const ActiveLimits limits = ReadLimits();
+    Operand a, b;
+    ReadOperand(a, x, limits);
+    ReadOperand(b, y, limits);
+    if (a.overflow || b.overflow) return WriteOverflow(out, capacity);
+
+    const int fraction = std::max(a.fraction, b.fraction);
+    const int width = std::max(a.IntegerDigits(), b.IntegerDigits()) + fraction;
+    const int cut = (digitLimit > 0 && width > digitLimit) ? width - digitLimit : 0;
+    Whole wa, wb, sum;
+    LoadAligned(wa, a, fraction, cut);
+    LoadAligned(wb, b, fraction, cut);
+
+    bool negative;
+    if (a.negative == b.negative) {
+        digits::Add(sum, wa, wb);
+        negative = a.negative;
+    } else {
+        const int c = digits::Compare(wa, wb);
+        if (c >= 0) {
+            digits::Subtract(sum, wa, wb);
+            negative = a.negative && c > 0;
+        } else {
+            digits::Subtract(sum, wb, wa);
+            negative = b.negative;
+        }
+    }
+    WriteResult(out, capacity, sum, fraction, negative, limits);
+}
+
+void DecimalSub(char* out, std::size_t capacity, std::string_view x, std::string_view y, int digitLimit) {
+    // x - y is x + (-y); the inverted operand is built in a local buffer so out may alias y.
+    char inverted[kMaxOperandDigits + 4];
+    const ActiveLimits limits = ReadLimits();
+    Operand b;
+    ReadOperand(b, y, limits);
+    if (b.overflow) return WriteOverflow(out, capacity);
+    WriteOperand(inverted, sizeof inverted, b, !b.negative && !b.IsZero(), limits);
+    DecimalAdd(out, capacity, x, inverted, digitLimit);
+}
+
+void DecimalMul(char* out, std::size_t capacity, std::string_view x, std::string_view y) {
+    const ActiveLimits limits = ReadLimits();
+    Operand a, b;
+    ReadOperand(a, x, limits);
+    ReadOperand(b, y, limits);
+    if (a.overflow || b.overflow) return WriteOverflow(out, capacity);
+    Whole wa, wb, product;
+    digits::FromDigits(wa, a.Digits());
+    digits::FromDigits(wb, b.Digits());
+    digits::Multiply(product, wa, wb);
+    WriteResult(out, capacity, product, a.fraction + b.fraction, a.negative != b.negative, limits);
+}
+
+void DecimalDiv(char* out, std::size_t capacity, std::string_view x, std::string_view y) {
+    const ActiveLimits limits = ReadLimits();
+    Operand a, b;
+    ReadOperand(a, x, limits);
+    ReadOperand(b, y, limits);
+    if (a.overflow || b.overflow) return WriteOverflow(out, capacity);
+    if (b.IsZero()) {
+        CurrentDecimalLimits().divideByZero = true;
+        return WriteText(out, capacity, "0");
+    }
+    // Develop the quotient to exactly FractionDigitLimit places: x/y = (X / Y) x 10^(fy - fx).
+    const int scale = limits.fractionDigits + b.fraction - a.fraction;
+    Whole dividend, divisor, quotient;
+    digits::FromDigits(dividend, a.Digits(), std::max(scale, 0));
+    digits::FromDigits(divisor, b.Digits(), std::max(-scale, 0));
+    digits::Divide(quotient, dividend, divisor);
+    WriteResult(out, capacity, quotient, limits.fractionDigits, a.negative != b.negative, limits);
+}
+
+void DecimalSqrt(char* out, std::size_t capacity, std::string_view x) {
+    const ActiveLimits limits = ReadLimits();
+    Operand a;
+    ReadOperand(a, x, limits);
+    if (a.overflow) return WriteOverflow(out, capacity);
+    if (a.IsZero() || a.negative) return WriteText(out, capacity, "0");
+    // floor(sqrt(X x 10^(2F - fx))) is the root truncated to F fraction places.
+    Whole radicand, root;
+    digits::FromDigits(radicand, a.Digits(), 2 * limits.fractionDigits - a.fraction);
+    digits::SquareRoot(root, radicand);
+    WriteResult(out, capacity, root, limits.fractionDigits, false, limits);
+}
+
+char CompareMagnitude(std::string_view a, std::string_view b) {
+    const int c = CompareViews(ReadNumber(a), ReadNumber(b));
+    return c > 0 ? '>' : (c < 0 ? '<' : '=');
+}
+
+bool IsZeroText(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
+}
+
+int IntegerDigitCount(std::string_view text) {
+    const std::size_t point = text.find('.');
+    return static_cast<int>(point == std::string_view::npos ? text.size() : point);
+}
+
+int MagnitudeAboveOne(char* text, std::size_t capacity) {
+    if (capacity == 0) return 0;
+    const std::string_view original(text, strnlen(text, capacity));
+    const bool negative = !original.empty() && original[0] == '-';
+    std::size_t i = (!original.empty() && (original[0] == '-' || original[0] == '+')) ? 1 : 0;
+    while (i < original.size() && original[i] == '0') ++i;
+    const std::string_view rest = original.substr(i);
+
+    // Sign, then "0" when no integer digit is left, then the rest as it stood.
+    char normalised[kMaxOperandDigits + 4];
+    std::size_t n = 0;
+    const auto put = [&](char c) {
+        if (n + 1 < sizeof normalised) normalised[n++] = c;
+    };
+    if (negative) put('-');
+    if (rest.empty() || rest[0] == '.') put('0');
+    for (char c : rest) put(c);
+    const bool aboveOne = CompareViews(ReadNumber(rest), ReadNumber("1")) > 0;
+    WriteText(text, capacity, std::string_view(normalised, n));
+    if (!aboveOne) return 0;
+    return negative ? -1 : 1;
+}
+
+void CanonicalNumber(char* out, std::size_t capacity, std::string_view text) {
+    const ActiveLimits limits = ReadLimits();
+    Operand a;
+    ReadOperand(a, text, limits);
+    WriteOperand(out, capacity, a, a.negative, limits);
+}
+
+}  // namespace nubra
