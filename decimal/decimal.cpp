@@ -310,6 +310,14 @@ bool IsZeroText(std::string_view text) {
     return std::none_of(text.begin(), text.end(), [](char c) { return c >= '1' && c <= '9'; });
 }
 
+std::string_view WithoutZeroSign(std::string_view text) {
+    if (!text.starts_with('-')) return text;
+    const std::string_view magnitude = text.substr(1);
+    const bool zero = magnitude.find_first_not_of("0.") == std::string_view::npos &&
+                      magnitude.find('0') != std::string_view::npos;
+    return zero ? magnitude : text;
+}
+
 int IntegerDigitCount(std::string_view text) {
     const std::size_t point = text.find('.');
     return static_cast<int>(point == std::string_view::npos ? text.size() : point);

@@ -82,6 +82,9 @@ void DecimalSqrt(char* out, std::size_t capacity, std::string_view x);
 char CompareMagnitude(std::string_view a, std::string_view b);
 // True when no digit 1-9 occurs: "", "0", "-0.00" and also "EF" count as zero.
 bool IsZeroText(std::string_view text);
+// The text without the "-" of a signed zero: "-0" gives "0", "-0.00" gives "0.00"; any other
+// text (a number that is not zero, "-EF") is returned as it is.
+std::string_view WithoutZeroSign(std::string_view text);
 // Characters before the ".", or the whole length when there is none.
 int IntegerDigitCount(std::string_view text);
 // Normalises sign and leading zeros of text in place (capacity bytes); +1 when the value is

@@ -133,6 +133,7 @@ private:
     // engine_entry.cpp
     void DeleteLastCharacter();
     void ContinueAfterError();
+    void TakeShownNumber();
 
     // engine_operator.cpp
     bool OperatorKeyIgnored(int key) const;

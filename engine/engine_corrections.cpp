@@ -14,10 +14,10 @@ void CalculatorEngine::SquareRoot() {
     if (m_reg.errorState > 0) return;
     SwitchGroupOff(mark::kGroupSpecial);
     RemoveReplacedSpecialLines();
+    TakeShownNumber();
     const std::string operand(m_reg.display.View());
     AppendLine(operand, kCodeRootOperand);
-    // "-0" (0 +/-) is zero, whose root is 0.
-    if (operand.starts_with('-') && !IsZeroText(operand)) {
+    if (operand.starts_with('-')) {
         ShowError(error::kNegativeRoot, "0");
     } else {
         char root[kDecimalTextCapacity] = "0";
@@ -34,7 +34,7 @@ void CalculatorEngine::SquareRoot() {
 }
 
 // During an entry only the entry's sign flips; on a result the result changes sign, stays a
-// result and leaves one sign-change line on the tape.
+// result and leaves one sign-change line on the tape. A result of zero stays "0".
 void CalculatorEngine::ChangeSign() {
     if (m_reg.errorState > 0) return;
     SwitchGroupOff(mark::kGroupSpecial);
@@ -48,6 +48,7 @@ void CalculatorEngine::ChangeSign() {
         RecordKey("0", code, false);
         m_reg.lastSpecial = code;
         RefreshTape();
+        m_reg.display = WithoutZeroSign(flipped);
         m_reg.accumulator = m_reg.display;
     }
     DrawNumber(m_reg.display);

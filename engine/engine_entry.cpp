@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/calculator_engine.h"
+#include "decimal/decimal.h"
 #include "tape/operation_codes.h"
 
 namespace nubra {
@@ -73,6 +74,11 @@ void CalculatorEngine::ContinueAfterError() {
     m_reg.errorState = error::kNone;
     m_reg.entryMade = true;
 }
+
+// A key that works on the shown number (an operator, =, M+ and M-, √, a tax key) takes a typed
+// "-0" as zero: the sign of a zero is only shown while it is being typed, never in a result,
+// an operand line or a tax base. The key draws its own result afterwards.
+void CalculatorEngine::TakeShownNumber() { m_reg.display = WithoutZeroSign(m_reg.display); }
 
 void CalculatorEngine::DeleteLastCharacter() {
     if (m_reg.errorState > 0) {

@@ -40,6 +40,7 @@ bool CalculatorEngine::OperatorKeyIgnored(int key) const {
 
 void CalculatorEngine::OperatorKey(int key) {
     if (m_reg.errorState > 0 || OperatorKeyIgnored(key)) return;
+    TakeShownNumber();
     if (Add2Applies(m_config, m_reg.lastSpecial, m_reg.pendingOperator, key)) {
         char pointed[kDecimalTextCapacity];
         Add2Point(pointed, sizeof pointed, m_reg.display);

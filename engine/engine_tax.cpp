@@ -65,6 +65,7 @@ void CalculatorEngine::TaxKey(int code) {
         }
     }
     if (code != opcode::kTaxIncluded && code != opcode::kTaxExcluded) return;
+    TakeShownNumber();
     const int view = TaxView(code);
     const int last = m_reg.lastSpecial;
     const bool afterOtherKey = !IsTaxView(last);

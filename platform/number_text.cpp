@@ -25,6 +25,7 @@ std::string StripTrailingFractionZeros(std::string_view text) {
     if (text.find('.') == std::string_view::npos) return std::string(text);
     text.remove_suffix(text.size() - (text.find_last_not_of('0') + 1));
     if (!text.empty() && text.back() == '.') text.remove_suffix(1);
+    if (text == "-0") return "0";  // "-0.0" is zero, as "-000" is
     return std::string(text);
 }
 

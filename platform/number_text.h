@@ -16,8 +16,9 @@ bool IsNumberText(std::string_view text);
 // zeros go, a leading '.' gets its "0" back, and a text left empty or a lone '-' is "0".
 // "+007" gives "7", "-.5" gives "-0.5", "-000" gives "0".
 std::string StripLeadingZeros(std::string_view text);
-// The trailing half: in a text with a '.', trailing zeros and then a trailing '.' go.
-// "12.500" gives "12.5", "7.00" gives "7", "100" stays.
+// The trailing half: in a text with a '.', trailing zeros and then a trailing '.' go, and a
+// zero that is left loses its sign. "12.500" gives "12.5", "7.00" gives "7", "-0.00" gives
+// "0", "100" stays.
 std::string StripTrailingFractionZeros(std::string_view text);
 
 std::string IntegerText(long long value);

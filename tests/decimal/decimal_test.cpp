@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <utility>
 #include <string>
 
 namespace nubra {
@@ -201,6 +202,13 @@ TEST_F(DecimalTest, CompareAndPredicates) {
 
     for (const char* zero : {"", "0", "-0.000", "EF", "."}) EXPECT_TRUE(IsZeroText(zero)) << zero;
     for (const char* nonZero : {"0.01", "-3", "10"}) EXPECT_FALSE(IsZeroText(nonZero)) << nonZero;
+
+    const std::pair<const char*, const char*> zeroSigns[] = {
+        {"-0", "0"},     {"-0.00", "0.00"}, {"-0.", "0."}, {"0", "0"}, {"-0.01", "-0.01"},
+        {"-10", "-10"},  {"-EF", "-EF"},    {"-", "-"},    {"-.", "-."}, {"", ""}};
+    for (const auto& [text, unsignedText] : zeroSigns) {
+        EXPECT_EQ(WithoutZeroSign(text), unsignedText) << text;
+    }
 
     EXPECT_EQ(IntegerDigitCount("123.45"), 3);
     EXPECT_EQ(IntegerDigitCount("-0.5"), 2);

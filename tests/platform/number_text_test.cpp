@@ -31,7 +31,8 @@ TEST(NumberText, LineCleanup) {
         {"100", "100", "100"},   {"0", "0", "0"},
         {"-000", "0", "0"},      {"-", "0", "0"},
         {"", "0", "0"},          {"0.0", "0.0", "0"},
-        {"7.", "7.", "7"},
+        {"7.", "7.", "7"},       {"-0.0", "-0.0", "0"},
+        {"-00.000", "-0.000", "0"}, {"-0.", "-0.", "0"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -42,7 +43,8 @@ TEST(NumberText, LineCleanup) {
 
 TEST(NumberText, TrailingZerosOnlyInAFraction) {
     const std::pair<std::string_view, std::string_view> rows[] = {
-        {"1200", "1200"}, {"12.3400", "12.34"}, {"5.", "5"}, {"0.000", "0"}, {"", ""},
+        {"1200", "1200"},   {"12.3400", "12.34"}, {"5.", "5"}, {"0.000", "0"},
+        {"-0.50", "-0.5"}, {"-0.00", "0"},       {"", ""},
     };
     for (const auto& [text, stripped] : rows) EXPECT_EQ(StripTrailingFractionZeros(text), stripped);
 }

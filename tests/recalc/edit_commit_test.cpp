@@ -46,7 +46,7 @@ TEST(EditCommit, TextIsNormalised) {
         const char* stored;
     };
     const Case cases[] = {{"+007.50", "7.5"}, {" 12 ", "12"},  {"-.5", "-0.5"}, {".", "0"},
-                          {"-0", "0"},        {"250.", "250"}, {"", ""}};
+                          {"-0", "0"},        {"-0.00", "0"},  {"250.", "250"}, {"", ""}};
     for (const Case& c : cases) {
         EXPECT_EQ(NormaliseEditText(c.typed), c.stored) << c.typed;
     }

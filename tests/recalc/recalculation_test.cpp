@@ -50,6 +50,18 @@ TEST(Recalculation, SecondRunKeepsTheFirstRunTotal) {
                                    {{"300", kCodeTotalToGrandTotal, kKindFirstRun}}}));
 }
 
+// A zero total typed with a sign, shown padded, is kept in the first run as the 0 it is.
+TEST(Recalculation, FirstRunKeepsAZeroTotalUnsigned) {
+    RecalcHarness h;
+    h.engine.SetDecimalMode(1);
+    h.Press("0 pm =");
+    const Tape& tape = h.GetTape();
+    int equalsLine = tape.LastIndex();
+    while (equalsLine > 0 && tape.Line(equalsLine).code != kCodeEquals) --equalsLine;
+    ASSERT_EQ(h.Change(equalsLine, "0", kCodePlus).result, kRecalcDone);
+    EXPECT_EQ(h.TapeLines().back(), (Line{"0", kCodeTotalToGrandTotal, kKindFirstRun}));
+}
+
 TEST(Recalculation, CalculationClosedByAClearGetsASubtotal) {
     struct Case {
         int maker;
