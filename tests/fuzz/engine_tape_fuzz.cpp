@@ -1,7 +1,7 @@
 // libFuzzer target: bytes as a working session at the calculator. Each step is a setting
 // change through the engine's setters, a key (any code, known or not), a clear of the tape
 // window or a tape edit committed as the tape window commits it. After every step the tape
-// must be well formed, the decimal limits back at their defaults with no division-by-zero
+// must be well formed, the registers must hold numbers, the decimal limits back at their defaults with no division-by-zero
 // flag left behind, and an edit that was refused or taken back must leave every line of the
 // tape exactly as it was.
 #include <fuzzer/FuzzedDataProvider.h>
@@ -16,6 +16,7 @@
 
 #include "engine/calculator_engine.h"
 #include "engine/decimal.h"
+#include "engine/operation_codes.h"
 #include "platform/number_text.h"
 #include "tape/line_codes.h"
 #include "tape/recalc/edit_commit.h"
@@ -104,6 +105,20 @@ void RequireWellFormed(const Tape& tape) {
             Require(line.Text().empty() || IsNumberText(line.Text()), "number text", i);
         }
     }
+}
+
+bool IsOperatorOrNone(int code) { return code == 0 || IsOperatorCode(code); }
+
+// What the registers hold between two keys, whatever the keys and settings were.
+void RequireSoundRegisters(const CalculatorEngine& engine) {
+    const EngineRegisters& r = engine.Registers();
+    Require(IsOperatorOrNone(r.pendingOperator), "pending operator");
+    Require(IsOperatorOrNone(r.constantOperator), "constant operator");
+    Require(IsNumberText(r.accumulator.View()), "accumulator is a number");
+    Require(IsNumberText(r.memory.View()), "memory is a number");
+    Require(IsNumberText(r.grandTotal.View()), "grand total is a number");
+    Require(r.memoryPresent == r.MarkLit(mark::kMemory), "the M mark mirrors the memory");
+    Require(IsNumberText(engine.ActiveRate()), "the tax rate is a number");
 }
 
 void RequireDefaultLimits() {
@@ -219,6 +234,7 @@ void Step(CalculatorEngine& engine, FuzzedDataProvider& in) {
                 const int code = in.ConsumeIntegralInRange(1, 40);
                 engine.Dispatch(code == 40 ? kCodeEquals : code);
                 RequireWellFormed(engine.GetTape());
+                RequireSoundRegisters(engine);
                 RequireDefaultLimits();
             }
             break;
@@ -235,6 +251,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int step = 0; step < kMaxSteps && in.remaining_bytes() > 0; ++step) {
         Step(engine, in);
         RequireWellFormed(engine.GetTape());
+        RequireSoundRegisters(engine);
         RequireDefaultLimits();
     }
     return 0;
