@@ -37,6 +37,15 @@ void Require(bool holds, const char* what, int line = -1) {
     std::abort();
 }
 
+// The same for one line of the tape, which is shown with the report.
+void Require(bool holds, const char* what, const Tape& tape, int i) {
+    if (holds) return;
+    const TapeLine& line = tape.Line(i);
+    std::fprintf(stderr, "line %d: text \"%s\" code %d kind %d\n", i, line.text, line.code,
+                 line.kind);
+    Require(false, what, i);
+}
+
 constexpr int kKnownKinds[] = {kKindUnmarked, kKindPlain,   kKindSeparator,   kKindDateTime,
                                kKindMatched,  kKindSetting, kKindRecalcInfo, kKindFirstRun};
 
@@ -85,24 +94,24 @@ void RequireWellFormed(const Tape& tape) {
     }
     for (int i = 0; i < tape.Count(); ++i) {
         const TapeLine& line = tape.Line(i);
-        Require(std::memchr(line.text, '\0', kTapeTextCapacity) != nullptr, "text terminated", i);
-        Require(IsIn(line.kind, kKnownKinds), "known kind", i);
-        Require(IsIn(line.code, kKnownCodes), "known code", i);
+        Require(std::memchr(line.text, '\0', kTapeTextCapacity) != nullptr, "text terminated", tape, i);
+        Require(IsIn(line.kind, kKnownKinds), "known kind", tape, i);
+        Require(IsIn(line.code, kKnownCodes), "known code", tape, i);
         Require((line.code == kCodeSeparator) == (line.kind == kKindSeparator),
-                "separator code and kind go together", i);
-        if (line.code == kCodeSeparator) Require(line.Text().empty(), "separator is empty", i);
+                "separator code and kind go together", tape, i);
+        if (line.code == kCodeSeparator) Require(line.Text().empty(), "separator is empty", tape, i);
         Require((line.code == kCodeDateTime) == (line.kind == kKindDateTime),
-                "date code and kind go together", i);
+                "date code and kind go together", tape, i);
         if (line.kind == kKindRecalcInfo) {
-            Require(line.code == kCodeUnmarkedText, "recalculation notes carry no key", i);
+            Require(line.code == kCodeUnmarkedText, "recalculation notes carry no key", tape, i);
         }
         if (line.code == kCodeSetting || line.code == kCodeContinuation) {
             Require(line.kind == kKindSetting || line.kind == kKindFirstRun,
-                    "setting lines are never compared", i);
+                    "setting lines are never compared", tape, i);
         }
         // Kept first-run lines copy whatever the first run ended with (an error total too).
         if (line.kind != kKindFirstRun && IsIn(line.code, kNumberCodes)) {
-            Require(line.Text().empty() || IsNumberText(line.Text()), "number text", i);
+            Require(line.Text().empty() || IsNumberText(line.Text()), "number text", tape, i);
         }
     }
 }
