@@ -63,7 +63,7 @@ public:
     void SetActiveTaxRate(int rate);
     void SetKeepMemory(bool keep);
     // The memory as saved at the last exit; the M mark lights when it is not zero. A text that
-    // is not a number text leaves the memory at zero.
+    // is not a number text, or a number too long for the memory register, leaves it at zero.
     void RestoreMemory(std::string_view text);
     // The tape's verification check (KenzanCheck) and the date line after totals (KenzanAutoDate).
     void SetCheckOn(bool on);

@@ -1,5 +1,6 @@
 // The setting changes of the menus and the switch panel. Once start-up is over each change
 // leaves one setting line on the tape (a change repeated at once replaces its line).
+#include <cstring>
 #include <string>
 
 #include "engine/calculator_engine.h"
@@ -120,6 +121,9 @@ void CalculatorEngine::SetKeepMemory(bool keep) { m_config.keepMemory = keep; }
 void CalculatorEngine::RestoreMemory(std::string_view text) {
     char canonical[kDecimalTextCapacity] = "0";
     if (IsNumberText(text)) CanonicalNumber(canonical, RegisterText::kCapacity, text);
+    // A number whose integer part the register cannot hold comes back as the overflow form:
+    // no memory was saved that way, so it is none.
+    if (canonical[0] == 'E') std::strcpy(canonical, "0");
     m_reg.memory = canonical;
     MemoryEnd();
 }

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Fuzzes the formula calculator's check and evaluation for a bounded time: builds the libFuzzer
-# target with clang and the sanitizers in build-fuzz/ and runs it through ctest.
-# scripts/fuzz.sh [SECONDS]   how long the fuzzer runs (default 60; also NUBRA_FUZZ_SECONDS)
+# Fuzzes for a bounded time: builds the libFuzzer targets with clang and the sanitizers in
+# build-fuzz/ and runs each through ctest, one after the other:
+#   formula_fuzz        the formula calculator's check and evaluation
+#   engine_tape_fuzz    settings, keys, tape clears and tape edits through the engine and the
+#                       recalculation
+#   settings_file_fuzz  any bytes as the settings file, read, written, flushed and read again
+# scripts/fuzz.sh [SECONDS]   how long each fuzzer runs (default 60; also NUBRA_FUZZ_SECONDS)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -13,5 +17,5 @@ esac
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DNUBRA_FUZZ=ON -DNUBRA_FUZZ_SECONDS="$seconds"
-cmake --build build-fuzz --parallel "$(nproc)" --target formula_fuzz
+cmake --build build-fuzz --parallel "$(nproc)" --target formula_fuzz engine_tape_fuzz settings_file_fuzz
 ctest --test-dir build-fuzz -L fuzz --output-on-failure

@@ -65,9 +65,13 @@ void LineWriter::RecordKey(std::string_view text, int code, bool isTotal) {
 
 bool LineWriter::ReplaceOperator(int code) {
     // Only an operand line of this calculation takes the new operator. When the tape was
-    // cleared since, the nearest such line is the separator: the operand is written anew.
+    // cleared since, the nearest such line is the separator; when an edit closed the
+    // calculation, it is a note of the recalculation: the operand is written anew.
     TapeLine* line = m_tape.MutableLine(m_tape.LastNonSettingIndex());
-    if (line == nullptr || line->code == kCodeSeparator) return false;
+    if (line == nullptr || line->code == kCodeSeparator || line->kind == kKindRecalcInfo ||
+        line->kind == kKindFirstRun) {
+        return false;
+    }
     line->code = code;
     line->kind = m_check.textMatched && m_check.codeMatched ? kKindMatched : kKindUnmarked;
     return true;

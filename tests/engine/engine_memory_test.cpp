@@ -89,6 +89,30 @@ TEST(Memory, RestoredAtStartLightsTheMark) {
     EXPECT_FALSE(bad.Lit(mark::kMemory));
 }
 
+// A saved memory longer than the memory register holds is no memory: it must not come back
+// as the overflow form and be recalled onto the display and the tape.
+TEST(Memory, RestoredNumberTooLongForTheRegisterIsZero) {
+    const struct {
+        const char* saved;
+        const char* memory;
+        bool lit;
+    } cases[] = {
+        {"12345678901234567890", "0", false},
+        {"-12345678901234567890123", "0", false},
+        {"00000000000000000000000000000000000000000000000000005", "5", true},
+        {"1234567890123456789", "1234567890123456789", true},
+        {"0.123456789012345678901", "0.12345678901234567", true},
+    };
+    for (const auto& c : cases) {
+        EngineHarness h;
+        h.engine.RestoreMemory(c.saved);
+        EXPECT_EQ(h.engine.Registers().memory, c.memory) << c.saved;
+        EXPECT_EQ(h.Lit(mark::kMemory), c.lit) << c.saved;
+        h.Press("mr");
+        EXPECT_EQ(h.Display(), c.memory) << c.saved;
+    }
+}
+
 TEST(GrandTotal, SumsEqualsResultsRecallsAndClears) {
     EngineHarness h;
     h.Press("2 + 3 = 4 * 5 = gt");

@@ -2,6 +2,7 @@
 // only line of a calculation, and the undo when the recalculation overflows.
 #include <gtest/gtest.h>
 
+#include "platform/number_text.h"
 #include "recalc/edit_rules.h"
 #include "recalc/recalc_messages.h"
 #include "recalc/recalculation.h"
@@ -173,4 +174,26 @@ TEST(EditCommit, OverflowTakesEveryKindOfEditBack) {
 }
 
 }  // namespace
+// The operator still waiting on the display after an edit closed the calculation (the tax lines
+// that opened it are not counted as keyed, so = was offered) replaces no note of the
+// recalculation: the notes keep their code and every operand line still holds a number.
+TEST(EditCommit, OperatorAfterAClosingEditLeavesTheNotesAlone) {
+    RecalcHarness h;
+    h.Press("ca sqrt taxin taxin 0 /");
+    const int last = h.GetTape().LastIndex();
+    ASSERT_EQ(h.GetTape().Line(last).code, kCodeDivide);
+    ASSERT_EQ(h.Change(last, "7", kCodeEquals).result, kRecalcDone);
+    h.Press("+");
+    const Tape& tape = h.GetTape();
+    for (int i = 0; i < tape.Count(); ++i) {
+        const TapeLine& line = tape.Line(i);
+        if (line.kind == kKindRecalcInfo || line.kind == kKindFirstRun) {
+            EXPECT_FALSE(IsOperatorCode(line.code)) << i << " " << line.Text();
+        }
+        if (IsOperatorCode(line.code)) {
+            EXPECT_TRUE(line.Text().empty() || IsNumberText(line.Text())) << i << " " << line.Text();
+        }
+    }
+}
+
 }  // namespace nubra::test
