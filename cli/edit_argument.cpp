@@ -22,17 +22,17 @@ std::optional<int> ParseOperator(std::string_view text) {
     if (text.size() != 1) return std::nullopt;
     switch (text.front()) {
         case '+':
-            return kCodePlus;
+            return opcode::kPlus;
         case '-':
-            return kCodeMinus;
+            return opcode::kMinus;
         case '*':
-            return kCodeTimes;
+            return opcode::kTimes;
         case '/':
-            return kCodeDivide;
+            return opcode::kDivide;
         case '=':
-            return kCodeEquals;
+            return opcode::kEquals;
         case '%':
-            return kCodePercent;
+            return opcode::kPercent;
         default:
             return std::nullopt;
     }

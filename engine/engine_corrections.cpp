@@ -25,7 +25,7 @@ void CalculatorEngine::SquareRoot() {
             DecimalSqrt(root, sizeof root, operand);
             FitToDigits(root, sizeof root, m_config.digits);
         }
-        AppendLine(root, kCodeRoot);
+        AppendLine(root, opcode::kRoot);
         m_reg.entryMade = true;
         DrawNumber(root);
         SetMark(mark::kRoot, true);
@@ -75,7 +75,7 @@ void CalculatorEngine::ClearCalculation(int code) {
     if (m_reg.pendingOperator != 0) ClearCurrentMarks();
     const int last = LastLineCode();
     const bool alreadyCleared =
-        last == kCodeClearAll || (code == opcode::kClear && last == kCodeClear);
+        last == opcode::kClearAll || (code == opcode::kClear && last == opcode::kClear);
     if (!alreadyCleared) {
         if (m_reg.pendingOperator == 0) AppendLine("", kCodeSeparator);
         AppendLine("", code);

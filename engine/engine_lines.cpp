@@ -34,13 +34,13 @@ void CalculatorEngine::RemoveLastLines(int count) { m_tape.RemoveLast(count); }
 // A root or a tax key replaces the lines of a root or tax key pressed just before it.
 void CalculatorEngine::RemoveReplacedSpecialLines() {
     switch (LastLineCode()) {
-        case kCodeRoot:
-        case kCodeTaxAmountIncluded:
-        case kCodeTaxAmountExcluded:
+        case opcode::kRoot:
+        case mark::kTaxAmountIncluded:
+        case mark::kTaxAmountExcluded:
             RemoveLastLines(2);
             break;
-        case kCodeTaxIncluded:
-        case kCodeTaxExcluded:
+        case opcode::kTaxIncluded:
+        case opcode::kTaxExcluded:
             RemoveLastLines(3);
             break;
         default:

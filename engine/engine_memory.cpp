@@ -12,8 +12,8 @@ void CalculatorEngine::MemoryClear() {
     if (m_reg.errorState > 0) return;
     m_reg.memory = "0";
     SetMark(mark::kMemoryRecall, false);
-    if (LastLineCode() != kCodeMemoryClear) {
-        AppendLine("", kCodeMemoryClear);
+    if (LastLineCode() != opcode::kMemoryClear) {
+        AppendLine("", opcode::kMemoryClear);
         RefreshTape();
     }
     MemoryEnd();
@@ -25,8 +25,8 @@ void CalculatorEngine::MemoryRecall() {
     SwitchGroupOff(mark::kGroupSpecial);
     DrawNumber(m_reg.memory);
     SetMark(mark::kMemoryRecall, true);
-    if (LastLineCode() != kCodeMemoryRecall) {
-        AppendLine(m_reg.memory, kCodeMemoryRecall);
+    if (LastLineCode() != opcode::kMemoryRecall) {
+        AppendLine(m_reg.memory, opcode::kMemoryRecall);
         RefreshTape();
     }
     MemoryEnd();
@@ -73,7 +73,7 @@ void CalculatorEngine::GrandTotalKey() {
     } else {
         DrawNumber(m_reg.grandTotal);
         SetMark(mark::kGrandTotalRecall, true);
-        AppendLine(m_reg.grandTotal, kCodeGrandTotalRecall);
+        AppendLine(m_reg.grandTotal, mark::kGrandTotalRecall);
     }
     RefreshTape();
     m_reg.entryMade = true;

@@ -62,7 +62,7 @@ void CalculatorEngine::NoPendingOperator(int key, OperatorStep& step) {
     m_reg.accumulator = m_reg.display;
     // The result of a CASIO mark-up is taken as this key's operand: recorded as a number line,
     // not as an operator replacing the code of the total before the mark-up.
-    if (!m_reg.entryMade && LastLineCode() == kCodeTaxIncluded) m_reg.entryMade = true;
+    if (!m_reg.entryMade && LastLineCode() == opcode::kTaxIncluded) m_reg.entryMade = true;
     const bool sharp = m_config.makerStyle == kMakerSharp;
     const bool hasConstant = m_reg.constantOperator != 0;
     const bool finishing = key == opcode::kPercent || key == opcode::kEquals;
@@ -205,10 +205,10 @@ void CalculatorEngine::CasioMarkUp(int key) {
     } else {
         FitToDigits(out, sizeof out, m_config.digits);  // not rounded, but within the display
         DrawNumber(out);
-        AppendLine(m_reg.casioPercentBase, kCodeTaxIncluded);
+        AppendLine(m_reg.casioPercentBase, opcode::kTaxIncluded);
         AppendLine(m_reg.accumulator,
-                   key == opcode::kPlus ? kCodeTaxAmountIncluded : kCodeTaxAmountExcluded);
-        AppendLine(m_reg.display, kCodeTaxIncluded);
+                   key == opcode::kPlus ? mark::kTaxAmountIncluded : mark::kTaxAmountExcluded);
+        AppendLine(m_reg.display, opcode::kTaxIncluded);
         RefreshTape();
     }
     m_reg.casioPercentBase.Clear();

@@ -149,7 +149,7 @@ void CalculatorEngine::WriteTaxLines(int view, std::string_view shown, std::stri
     RemoveReplacedSpecialLines();
     AppendLine(base, kCodeTaxBase);
     const bool fromExcluded = ViewsFromExcluded(view);
-    AppendLine(tax, fromExcluded ? kCodeTaxAmountExcluded : kCodeTaxAmountIncluded);
+    AppendLine(tax, fromExcluded ? mark::kTaxAmountExcluded : mark::kTaxAmountIncluded);
     if (view == mark::kTaxIncluded || view == mark::kTaxExcluded) AppendLine(shown, view);
     RefreshTape();
 }

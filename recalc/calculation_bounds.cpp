@@ -30,8 +30,8 @@ bool IsClosedCalculation(const Tape& tape, const CalculationBounds& bounds) {
     for (int i = bounds.first; i <= bounds.last; ++i) {
         const TapeLine& line = tape.Line(i);
         if (line.kind == kKindRecalcInfo) return true;
-        if (IsCodeIn(line.code, {kCodePercent, kCodeMemoryPlus, kCodeMemoryMinus, kCodeClear,
-                                 kCodeClearAll, kCodeEquals, kCodeTotal, kCodeTotalToGrandTotal})) {
+        if (IsCodeIn(line.code, {opcode::kPercent, opcode::kMemoryPlus, opcode::kMemoryMinus, opcode::kClear,
+                                 opcode::kClearAll, opcode::kEquals, kCodeTotal, kCodeTotalToGrandTotal})) {
             return true;
         }
     }

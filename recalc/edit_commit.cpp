@@ -7,14 +7,14 @@
 namespace nubra {
 namespace {
 
-bool IsFinishingCode(int code) { return code == kCodeEquals || code == kCodePercent; }
+bool IsFinishingCode(int code) { return code == opcode::kEquals || code == opcode::kPercent; }
 
 // The edit as it goes on the tape: a delete of the last line of a calculation leaves a 0 so
 // that the calculation keeps a line to recalculate.
 TapeEdit EffectiveEdit(const Tape& tape, const TapeEdit& edit) {
     if (edit.action == EditAction::kDelete) {
         if (!IsOnlyLineOfCalculation(tape, edit.index)) return edit;
-        return {EditAction::kChange, edit.index, "0", kCodePlus};
+        return {EditAction::kChange, edit.index, "0", opcode::kPlus};
     }
     TapeEdit effective = edit;
     effective.text = NormaliseEditText(edit.text);

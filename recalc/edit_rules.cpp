@@ -17,7 +17,7 @@ std::string TrimmedEditText(std::string_view text) {
 }  // namespace
 
 bool IsEditableLineCode(int code) {
-    return code == kCodePercent || IsOperatorCode(code) || code == kCodeEquals ||
+    return code == opcode::kPercent || IsOperator(code) || code == opcode::kEquals ||
            IsSignChangeCode(code) || code == kCodeSubtotal;
 }
 

@@ -75,16 +75,16 @@ void FirstRunSlots::AppendClearNote(std::string_view note) {
 void FirstRunSlots::NoteClear(int code, bool casioStyle) {
     const std::string_view notes = m_slots[kClearNotes].text;
     switch (code) {
-        case kCodeClear:
+        case opcode::kClear:
             if (casioStyle) PrependClearNote(kGrandTotalCleared);
             break;
-        case kCodeClearAll:
+        case opcode::kClearAll:
             Store(kClearNotes, kAllCleared, 0);
             break;
         case kCodeGrandTotalClear:
             if (!Holds(notes, "GT")) PrependClearNote(kGrandTotalCleared);
             break;
-        case kCodeMemoryClear:
+        case opcode::kMemoryClear:
             if (!Holds(notes, "M")) AppendClearNote(kMemoryCleared);
             break;
         default:

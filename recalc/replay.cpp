@@ -69,13 +69,13 @@ private:
             case kCodeSetting:
                 m_r.slots.TakeSetting(line.Text());
                 return true;
-            case kCodeClear:
-            case kCodeClearAll:
+            case opcode::kClear:
+            case opcode::kClearAll:
                 m_r.hadClear = true;
                 m_r.slots.NoteClear(line.code, !Sharp());
                 return true;
             case kCodeGrandTotalClear:
-            case kCodeMemoryClear:
+            case opcode::kMemoryClear:
                 m_r.slots.NoteClear(line.code, !Sharp());
                 return true;
             default:
@@ -89,8 +89,8 @@ private:
 
     bool SetAsideTotal(const TapeLine& line) {
         const bool total = IsCodeIn(
-            line.code, {kCodeTotal, kCodeTotalToGrandTotal, kCodeMemoryPlus, kCodeMemoryMinus});
-        const bool errorTotal = IsCodeIn(line.code, {kCodeErrorMarkTotal, kCodeErrorOverflow});
+            line.code, {kCodeTotal, kCodeTotalToGrandTotal, opcode::kMemoryPlus, opcode::kMemoryMinus});
+        const bool errorTotal = IsCodeIn(line.code, {kCodeErrorMarkTotal, error::kOverflow});
         if (!total && !errorTotal) return false;
         if (!m_bounds.wasRecalculated) {
             m_r.slots.TakeTotal(line);
@@ -116,7 +116,7 @@ private:
         }
         if (m_r.refusal != ReplayRefusal::kNone) return;
         m_previousOperator = code;
-        if (IsOperatorCode(code)) m_r.lastOperator = code;
+        if (IsOperator(code)) m_r.lastOperator = code;
         Settle(code);
     }
 
@@ -128,7 +128,7 @@ private:
     }
 
     void FirstOperation(int code, const std::string& entry) {
-        if (Sharp() && code == kCodePercent) {
+        if (Sharp() && code == opcode::kPercent) {
             if (entry.empty()) {
                 m_r.refusal = ReplayRefusal::kSharpPercentOnly;
                 return;
@@ -144,26 +144,26 @@ private:
 
     void OperationWithoutNumber(int code) {
         const std::string a = m_r.accumulator;
-        if (IsOperatorCode(code)) {
+        if (IsOperator(code)) {
             m_result = a;  // an operator change
             return;
         }
         switch (m_previousOperator) {
-            case kCodePlus:
-            case kCodeMinus:
-                if (Sharp() && code == kCodePercent) {
+            case opcode::kPlus:
+            case opcode::kMinus:
+                if (Sharp() && code == opcode::kPercent) {
                     m_r.refusal = ReplayRefusal::kSharpAddOnPercent;
                 } else if (Sharp()) {
-                    Calculate(a, kCodeTimes, m_previousOperator == kCodePlus ? "1" : "-1", 0);
+                    Calculate(a, opcode::kTimes, m_previousOperator == opcode::kPlus ? "1" : "-1", 0);
                 } else {
                     m_result = a;
                 }
                 break;
-            case kCodeTimes:
-                Calculate(a, kCodeTimes, a, code);
+            case opcode::kTimes:
+                Calculate(a, opcode::kTimes, a, code);
                 break;
-            case kCodeDivide:
-                Calculate(Sharp() ? "1" : a, kCodeDivide, a, code);
+            case opcode::kDivide:
+                Calculate(Sharp() ? "1" : a, opcode::kDivide, a, code);
                 break;
             default:
                 break;
@@ -171,7 +171,7 @@ private:
     }
 
     void OperationWithNumber(int code, const std::string& entry) {
-        if (m_previousOperator == kCodeDivide && entry == "0") {
+        if (m_previousOperator == opcode::kDivide && entry == "0") {
             m_result = "0";
             m_r.zeroDivide = true;
             return;
@@ -183,7 +183,7 @@ private:
     // for display.
     void Calculate(std::string_view x, int op, std::string_view y, int code) {
         char out[kDecimalTextCapacity];
-        const int mode = code == kCodePercent ? kCodePercent : 0;
+        const int mode = code == opcode::kPercent ? opcode::kPercent : 0;
         Operate(out, sizeof out, x, false, mode, y, op, m_config);
         m_result = out;
         if (TakeDivideByZeroFlag()) m_r.zeroDivide = true;
@@ -201,7 +201,7 @@ private:
         } else {
             m_r.accumulator = m_result;
         }
-        if (m_r.Failed() || code == kCodeEquals || code == kCodePercent) {
+        if (m_r.Failed() || code == opcode::kEquals || code == opcode::kPercent) {
             m_r.stopPosition = static_cast<int>(m_r.output.size()) + 1;
         }
     }

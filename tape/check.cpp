@@ -13,8 +13,8 @@ constexpr std::size_t kComparedTextMaxBytes = 59;
 constexpr int kSettingSkipBound = 1000;
 
 bool IsSignChangeOrBlankingCode(int code, int comparisonCode, int lastCode) {
-    return IsSignChangeCode(code) || IsSignChangeCode(lastCode) || comparisonCode == kCodeEquals ||
-           comparisonCode == kCodePercent;
+    return IsSignChangeCode(code) || IsSignChangeCode(lastCode) || comparisonCode == opcode::kEquals ||
+           comparisonCode == opcode::kPercent;
 }
 
 // A key pressed without a number of its own compares as an empty text; a number compares in
@@ -63,7 +63,7 @@ void Compare(CheckState& check, const Tape& tape, std::string_view text, int cod
 }  // namespace
 
 bool IsOperatorChange(const CheckState& check, int code, bool entryMade) {
-    return IsOperatorCode(code) && check.plainCount != 0 && !entryMade &&
+    return IsOperator(code) && check.plainCount != 0 && !entryMade &&
            !IsSignChangeCode(check.lastCode);
 }
 

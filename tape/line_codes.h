@@ -7,6 +7,8 @@
 
 #include <initializer_list>
 
+#include "tape/operation_codes.h"
+
 namespace nubra {
 
 // Line kinds.
@@ -34,34 +36,11 @@ inline constexpr int kCodeContinuation = 841;       // the tape was cleared mid-
 inline constexpr int kCodeSubtotal = 910;           // recalculated calculation without a total key
 inline constexpr int kCodeSetting = 999;            // setting change, "DIGIT:12 >>"
 
-// Error lines; the same numbers as the engine's error states.
-inline constexpr int kCodeErrorDivide = 801;    // division by zero, or M+/M- overflow
-inline constexpr int kCodeErrorOverflow = 802;  // result overflow: the scaled overflow value
-inline constexpr int kCodeErrorMemory = 803;
-inline constexpr int kCodeErrorGrandTotal = 804;
-inline constexpr int kCodeErrorRoot = 807;  // square root of a negative number
-
-// Operation codes of the keys whose lines the tape treats by code.
-inline constexpr int kCodePercent = 1;
-inline constexpr int kCodeMemoryClear = 3;
-inline constexpr int kCodeMemoryRecall = 4;
-inline constexpr int kCodeMemoryPlus = 5;
-inline constexpr int kCodeMemoryMinus = 6;
-inline constexpr int kCodeClear = 7;
-inline constexpr int kCodeRoot = 9;          // the root itself; its operand is kCodeRootOperand
-inline constexpr int kCodeTaxIncluded = 11;  // 税込 price
-inline constexpr int kCodeTaxExcluded = 12;  // 税抜 pre-tax amount
-inline constexpr int kCodeClearAll = 16;
-inline constexpr int kCodePlus = 17;
-inline constexpr int kCodeMinus = 18;
-inline constexpr int kCodeTimes = 19;
-inline constexpr int kCodeDivide = 20;
-inline constexpr int kCodeTaxAmountIncluded = 48;  // tax amount reached through 税込
-inline constexpr int kCodeTaxAmountExcluded = 49;  // tax amount reached through 税抜
-inline constexpr int kCodeGrandTotalRecall = 50;
+// Lines written by a key carry that key's operation code (opcode::), the lines of a tax
+// amount, a grand total recall and a constant carry their mark's code (mark::), and error lines
+// the error state's number (error::), all from operation_codes.h. The one code of that kind
+// without a key, mark or state of its own:
 inline constexpr int kCodeGrandTotalClear = 51;
-inline constexpr int kCodeConstant = 59;  // the K mark of a constant
-inline constexpr int kCodeEquals = 99;
 
 constexpr bool IsCodeIn(int code, std::initializer_list<int> codes) {
     for (int c : codes) {
@@ -70,10 +49,9 @@ constexpr bool IsCodeIn(int code, std::initializer_list<int> codes) {
     return false;
 }
 constexpr bool IsErrorLineCode(int code) {
-    return IsCodeIn(code, {kCodeErrorDivide, kCodeErrorOverflow, kCodeErrorMemory,
-                           kCodeErrorGrandTotal, kCodeErrorRoot});
+    return IsCodeIn(code, {error::kDivideByZero, error::kOverflow, error::kMemoryOverflow,
+                           error::kGrandTotalOverflow, error::kNegativeRoot});
 }
-constexpr bool IsOperatorCode(int code) { return code >= kCodePlus && code <= kCodeDivide; }
 constexpr bool IsSignChangeCode(int code) {
     return code == kCodeSignPlus || code == kCodeSignMinus;
 }

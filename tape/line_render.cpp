@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kFullWidthSpace = "　";
 
 bool IsTotalCode(int code) {
-    return IsCodeIn(code, {kCodeMemoryPlus, kCodeMemoryMinus, kCodeTotal, kCodeTotalToGrandTotal});
+    return IsCodeIn(code, {opcode::kMemoryPlus, opcode::kMemoryMinus, kCodeTotal, kCodeTotalToGrandTotal});
 }
 
 // Lines of a recalculation show their text and the code's mark with " <<"; a first-run
@@ -30,7 +30,7 @@ std::string NumberColumn(std::string_view text, int code) {
     if (code == kCodeUnmarkedText || code == kCodeSetting || IsErrorLineCode(code)) {
         return std::string(text);
     }
-    if (IsCodeIn(code, {kCodeMemoryClear, kCodeClear, kCodeClearAll, kCodeGrandTotalClear,
+    if (IsCodeIn(code, {opcode::kMemoryClear, opcode::kClear, opcode::kClearAll, kCodeGrandTotalClear,
                         kCodeSignPlus, kCodeSignMinus, kCodeContinuation, kCodeSeparator})) {
         return {};
     }
@@ -40,8 +40,8 @@ std::string NumberColumn(std::string_view text, int code) {
 }
 
 std::string_view Prefix(int code) {
-    if (IsCodeIn(code, {kCodeRoot, kCodeTaxIncluded, kCodeTaxExcluded})) return "= ";
-    if (IsCodeIn(code, {kCodeTaxAmountIncluded, kCodeTaxAmountExcluded})) return "…TAX ";
+    if (IsCodeIn(code, {opcode::kRoot, opcode::kTaxIncluded, opcode::kTaxExcluded})) return "= ";
+    if (IsCodeIn(code, {mark::kTaxAmountIncluded, mark::kTaxAmountExcluded})) return "…TAX ";
     if (code == kCodeTaxBase) return "BASE ";
     if (code == kCodeRootOperand) return "√ ";
     return {};
@@ -49,24 +49,24 @@ std::string_view Prefix(int code) {
 
 std::string Suffix(int code) {
     std::string suffix;
-    if (code == kCodeMemoryClear || code == kCodeGrandTotalClear) suffix += "C";
-    if (code == kCodeTaxAmountExcluded) suffix += "-";
-    if (IsCodeIn(code, {kCodeMemoryClear, kCodeMemoryRecall, kCodeGrandTotalRecall,
-                        kCodeGrandTotalClear, kCodeRoot, kCodeTaxIncluded, kCodeTaxExcluded,
-                        kCodeTaxAmountIncluded, kCodeTaxBase, kCodeRootOperand})) {
+    if (code == opcode::kMemoryClear || code == kCodeGrandTotalClear) suffix += "C";
+    if (code == mark::kTaxAmountExcluded) suffix += "-";
+    if (IsCodeIn(code, {opcode::kMemoryClear, opcode::kMemoryRecall, mark::kGrandTotalRecall,
+                        kCodeGrandTotalClear, opcode::kRoot, opcode::kTaxIncluded, opcode::kTaxExcluded,
+                        mark::kTaxAmountIncluded, kCodeTaxBase, kCodeRootOperand})) {
         suffix += " ";
     }
     return suffix;
 }
 
 std::string_view Marker(int code, int kind) {
-    if (IsCodeIn(code, {kCodeUnmarkedText, kCodeMemoryClear, kCodeMemoryRecall, kCodeRoot,
-                        kCodeTaxIncluded, kCodeTaxExcluded, kCodeTaxAmountIncluded,
-                        kCodeTaxAmountExcluded, kCodeGrandTotalRecall, kCodeGrandTotalClear,
+    if (IsCodeIn(code, {kCodeUnmarkedText, opcode::kMemoryClear, opcode::kMemoryRecall, opcode::kRoot,
+                        opcode::kTaxIncluded, opcode::kTaxExcluded, mark::kTaxAmountIncluded,
+                        mark::kTaxAmountExcluded, mark::kGrandTotalRecall, kCodeGrandTotalClear,
                         kCodeTaxBase, kCodeRootOperand, kCodeContinuation, kCodeSetting})) {
         return " ‥";
     }
-    if (code == kCodeClear || code == kCodeClearAll || IsErrorLineCode(code)) return " 　";
+    if (code == opcode::kClear || code == opcode::kClearAll || IsErrorLineCode(code)) return " 　";
     if (code == kCodeSeparator) return " ";
     if (code == kCodeDateTime) return {};
     return kind == kKindMatched ? " 同" : " 　";
@@ -79,34 +79,34 @@ struct CodeMark {
 
 // Five bytes each; the clear key's mark depends on the maker style.
 constexpr CodeMark kLineMarks[] = {
-    {kCodePercent, " ％　"},
-    {kCodeMemoryClear, " ◆Ｍ"},
-    {kCodeMemoryRecall, " ◇Ｍ"},
-    {kCodeMemoryPlus, " Ｍ+ "},
-    {kCodeMemoryMinus, " Ｍ- "},
-    {kCodeRoot, " 　　"},
+    {opcode::kPercent, " ％　"},
+    {opcode::kMemoryClear, " ◆Ｍ"},
+    {opcode::kMemoryRecall, " ◇Ｍ"},
+    {opcode::kMemoryPlus, " Ｍ+ "},
+    {opcode::kMemoryMinus, " Ｍ- "},
+    {opcode::kRoot, " 　　"},
     {kCodeRootOperand, " 　　"},
-    {kCodeTaxIncluded, " 　　"},
+    {opcode::kTaxIncluded, " 　　"},
     {kCodeTaxBase, " 　　"},
-    {kCodeTaxAmountIncluded, " 　　"},
-    {kCodeTaxExcluded, "　 　"},
-    {kCodeTaxAmountExcluded, "　 　"},
-    {kCodeClearAll, " ＣＡ"},
-    {kCodePlus, " ＋　"},
-    {kCodeMinus, " －　"},
-    {kCodeTimes, " ×　"},
-    {kCodeDivide, " ÷　"},
-    {kCodeGrandTotalRecall, " ◇＊"},
+    {mark::kTaxAmountIncluded, " 　　"},
+    {opcode::kTaxExcluded, "　 　"},
+    {mark::kTaxAmountExcluded, "　 　"},
+    {opcode::kClearAll, " ＣＡ"},
+    {opcode::kPlus, " ＋　"},
+    {opcode::kMinus, " －　"},
+    {opcode::kTimes, " ×　"},
+    {opcode::kDivide, " ÷　"},
+    {mark::kGrandTotalRecall, " ◇＊"},
     {kCodeGrandTotalClear, " ◆＊"},
-    {kCodeConstant, " Ｋ　"},
-    {kCodeEquals, " ＝　"},
+    {mark::kConstant, " Ｋ　"},
+    {opcode::kEquals, " ＝　"},
     {kCodeTotal, " ＊　"},
     {kCodeTotalToGrandTotal, " ＊+ "},
-    {kCodeErrorDivide, " Ｅ０"},
-    {kCodeErrorRoot, " Ｅ０"},
-    {kCodeErrorOverflow, " ＥＦ"},
-    {kCodeErrorMemory, " ＭＦ"},
-    {kCodeErrorGrandTotal, " ＊Ｆ"},
+    {error::kDivideByZero, " Ｅ０"},
+    {error::kNegativeRoot, " Ｅ０"},
+    {error::kOverflow, " ＥＦ"},
+    {error::kMemoryOverflow, " ＭＦ"},
+    {error::kGrandTotalOverflow, " ＊Ｆ"},
     {kCodeSignPlus, " SC+ "},
     {kCodeSignMinus, " SC- "},
     {kCodeContinuation, " ～　"},
@@ -123,7 +123,7 @@ std::string SeparatedNumber(std::string_view number) {
 }
 
 std::string_view LineMark(int code, int makerStyle) {
-    if (code == kCodeClear) return makerStyle == kMakerCasio ? " ＡＣ" : " Ｃ　";
+    if (code == opcode::kClear) return makerStyle == kMakerCasio ? " ＡＣ" : " Ｃ　";
     for (const CodeMark& entry : kLineMarks) {
         if (entry.code == code) return entry.mark;
     }
@@ -132,13 +132,13 @@ std::string_view LineMark(int code, int makerStyle) {
 
 std::string_view ConstantOperatorMark(int operatorCode) {
     switch (operatorCode) {
-        case kCodePlus:
+        case opcode::kPlus:
             return "＋";
-        case kCodeMinus:
+        case opcode::kMinus:
             return "－";
-        case kCodeTimes:
+        case opcode::kTimes:
             return "×";
-        case kCodeDivide:
+        case opcode::kDivide:
             return "÷";
         default:
             return kFullWidthSpace;

@@ -8,32 +8,32 @@ namespace nubra {
 namespace {
 
 bool IsSettingKindCode(int code) {
-    return IsCodeIn(code, {kCodeMemoryClear, kCodeMemoryRecall, kCodeRoot, kCodeTaxIncluded,
-                           kCodeTaxExcluded, kCodeTaxAmountIncluded, kCodeTaxAmountExcluded,
-                           kCodeGrandTotalRecall, kCodeGrandTotalClear, kCodeTaxBase,
+    return IsCodeIn(code, {opcode::kMemoryClear, opcode::kMemoryRecall, opcode::kRoot, opcode::kTaxIncluded,
+                           opcode::kTaxExcluded, mark::kTaxAmountIncluded, mark::kTaxAmountExcluded,
+                           mark::kGrandTotalRecall, kCodeGrandTotalClear, kCodeTaxBase,
                            kCodeRootOperand, kCodeContinuation, kCodeSetting});
 }
 
 bool IsPlainKindCode(int code) {
-    return IsCodeIn(code, {kCodeClear, kCodeClearAll, kCodeErrorDivide, kCodeErrorOverflow,
-                           kCodeErrorMemory, kCodeErrorGrandTotal, kCodeErrorRoot});
+    return IsCodeIn(code, {opcode::kClear, opcode::kClearAll, error::kDivideByZero, error::kOverflow,
+                           error::kMemoryOverflow, error::kGrandTotalOverflow, error::kNegativeRoot});
 }
 
 // Lines that do not make a calculation begin or go on: clears, settings, separators.
 bool IsCountedLine(int code) {
-    return !IsCodeIn(code, {kCodeMemoryClear, kCodeClear, kCodeClearAll, kCodeGrandTotalClear,
+    return !IsCodeIn(code, {opcode::kMemoryClear, opcode::kClear, opcode::kClearAll, kCodeGrandTotalClear,
                             kCodeSetting, kCodeSeparator});
 }
 
 // Lines that open a calculation of their own even without a key recorded before them.
 bool StartsCalculationAlone(int code) {
     return IsCodeIn(code,
-                    {kCodeMemoryRecall, kCodeGrandTotalRecall, kCodeTaxBase, kCodeRootOperand});
+                    {opcode::kMemoryRecall, mark::kGrandTotalRecall, kCodeTaxBase, kCodeRootOperand});
 }
 
 int ComparisonCodeFor(int code, bool isTotal) {
     if (isTotal) return 0;
-    if (code == kCodeMemoryPlus || code == kCodeMemoryMinus) return kCodeEquals;
+    if (code == opcode::kMemoryPlus || code == opcode::kMemoryMinus) return opcode::kEquals;
     return code;
 }
 
@@ -78,7 +78,7 @@ bool LineWriter::ReplaceOperator(int code) {
 }
 
 void LineWriter::TotalLine(std::string_view text, int code) {
-    const bool finishesCalculation = code == kCodeEquals || code == kCodePercent;
+    const bool finishesCalculation = code == opcode::kEquals || code == opcode::kPercent;
     const int grandTotalCode = m_host.GrandTotalOn() ? kCodeTotalToGrandTotal : kCodeTotal;
     AppendLine(text, finishesCalculation ? grandTotalCode : code);
     if (m_host.ConstantRepeatCount() == 1) {

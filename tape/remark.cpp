@@ -53,7 +53,7 @@ bool IsSeparator(const TapeLine& line) { return line.code == kCodeSeparator; }
 
 // After a clear or an error the next calculation was not compared with this one.
 bool BreaksComparison(int code) {
-    return IsCodeIn(code, {kCodeClear, kCodeClearAll, kCodeErrorMarkTotal, kCodeErrorOverflow});
+    return IsCodeIn(code, {opcode::kClear, opcode::kClearAll, kCodeErrorMarkTotal, error::kOverflow});
 }
 
 int NextRegion(const Tape& tape, int start) {

@@ -11,7 +11,7 @@ inline constexpr int kCodeErrorMarkTotal = 58;
 
 // %, M+, M-, the totals of = and the subtotal of a recalculated calculation without a total.
 constexpr bool IsTotalLineCode(int code) {
-    return IsCodeIn(code, {kCodePercent, kCodeMemoryPlus, kCodeMemoryMinus, kCodeTotal,
+    return IsCodeIn(code, {opcode::kPercent, opcode::kMemoryPlus, opcode::kMemoryMinus, kCodeTotal,
                            kCodeTotalToGrandTotal, kCodeSubtotal});
 }
 

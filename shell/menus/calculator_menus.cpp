@@ -52,7 +52,7 @@ CalculatorMenus::CalculatorMenus(TfrmMain& window)
 CalculatorMenus::~CalculatorMenus() = default;
 
 MenuContext CalculatorMenus::Context() const {
-    return MenuContext{m_window.Engine().Config(), m_window.WindowState(), m_registry,
+    return MenuContext{m_window.State().Engine().Config(), m_window.State().WindowState(), m_registry,
                        m_window.IsMainInstance(), m_tray.Available(), m_tray.Resident()};
 }
 
@@ -123,7 +123,7 @@ std::optional<WindowPosition> CalculatorMenus::Place(char code, QSize frameSize)
         request.screen = ToScreenRect(screen->geometry());
         request.workArea = ToScreenRect(screen->availableGeometry());
     }
-    return PlaceWindow(request, m_window.WindowState().rememberPositions, m_window.Settings());
+    return PlaceWindow(request, m_window.State().WindowState().rememberPositions, m_window.State().Settings());
 }
 
 bool CalculatorMenus::WindowKey(int virtualKey) { return m_registry.FunctionKey(window::kMain, virtualKey); }
@@ -145,8 +145,8 @@ bool CalculatorMenus::HideToTray() {
 void CalculatorMenus::RestoreFromTray() { m_runner.RestoreWindows(); }
 
 void CalculatorMenus::ReopenWindows() {
-    if (!m_window.IsMainInstance() || !m_window.WindowState().rememberPositions) return;
-    m_registry.ReopenWindows(m_window.WindowState().openWindows);
+    if (!m_window.IsMainInstance() || !m_window.State().WindowState().rememberPositions) return;
+    m_registry.ReopenWindows(m_window.State().WindowState().openWindows);
 }
 
 std::string CalculatorMenus::OpenWindowCodes() { return m_registry.OpenWindows(); }
@@ -163,8 +163,8 @@ void CalculatorMenus::BecameChild() {
 
 // The positions of the open windows and of the calculator, so they come back where they were.
 void CalculatorMenus::WriteOpenWindowPositions() {
-    SettingsFile& settings = m_window.Settings();
-    WindowSettings& state = m_window.WindowState();
+    SettingsFile& settings = m_window.State().Settings();
+    WindowSettings& state = m_window.State().WindowState();
     state.left = m_window.x();
     state.top = m_window.y();
     settings.Write(settings::kStartUpLeft, state.left);

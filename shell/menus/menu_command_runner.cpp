@@ -41,20 +41,20 @@ void MenuCommandRunner::Run(MenuCommand command) {
         case MenuCommand::CopyDisplay: m_window.CopyDisplay(); break;
         case MenuCommand::ToggleKeyNavigation: m_window.SetKeyNavigation(!m_window.KeyNavigation()); break;
         case MenuCommand::ToggleRememberPositions:
-            m_window.WindowState().rememberPositions = !m_window.WindowState().rememberPositions;
+            m_window.State().WindowState().rememberPositions = !m_window.State().WindowState().rememberPositions;
             break;
         case MenuCommand::ToggleMiniSize: m_window.SetMiniSize(!m_window.MiniSize()); break;
         case MenuCommand::ToggleKeyButtons: m_window.SetKeyButtonsShown(!m_window.KeyButtonsShown()); break;
         case MenuCommand::ToggleAlwaysOnTop: m_window.SetAlwaysOnTop(!m_window.AlwaysOnTop()); break;
         case MenuCommand::ToggleTrayResidency: m_tray.SetResident(!m_tray.Resident()); break;
         case MenuCommand::MoveMainToCentre:
-            if (InstanceSession* session = m_window.Session()) {
+            if (InstanceSession* session = m_window.State().Session()) {
                 session->AskMainInstance(InstanceRequest::MoveToCornerAndRestore);
             }
             break;
         case MenuCommand::Quit: Quit(); break;
         case MenuCommand::ToggleKeepMemory:
-            m_window.Engine().SetKeepMemory(!m_window.Engine().Config().keepMemory);
+            m_window.State().Engine().SetKeepMemory(!m_window.State().Engine().Config().keepMemory);
             break;
         case MenuCommand::SwitchTaxRate: m_window.SwitchTaxRate(); break;
         case MenuCommand::OpenHelp: OpenHelp(); break;
@@ -98,7 +98,7 @@ void MenuCommandRunner::ReleaseTray() {
 }
 
 void MenuCommandRunner::OpenHelp() {
-    const QString folder = QFile::decodeName(m_window.Paths().Get(PathKind::ManualFolder).c_str());
+    const QString folder = QFile::decodeName(m_window.State().Paths().Get(PathKind::ManualFolder).c_str());
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder + kManualStartPage));
 }
 

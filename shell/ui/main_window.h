@@ -48,24 +48,14 @@ public:
     void InstallMenus(std::unique_ptr<MainWindowMenus> menus);
     MainWindowMenus* Menus() const { return m_menus.get(); }
 
-    // What the whole program shares.
+    // What the whole program shares: settings, engine and tape, key table, paths, session.
     ProgramState& State() { return m_state; }
-    CalculatorEngine& Engine() { return m_engine; }
-    SettingsFile& Settings() { return m_settings; }
-    KeyTable& Keys() { return m_keys; }
-    DataPaths& Paths() { return m_paths; }
-    InstanceSession* Session() const { return m_session; }
     bool IsMainInstance() const { return m_paths.IsMainInstance(); }
-    // The window's own settings: positions, the open-window list (KasaneAwase), the toggles.
-    WindowSettings& WindowState() { return m_window; }
     // Questions and messages in message boxes captioned "Nubra"; tests answer them instead.
     QuestionSink& Questions() const;
     MessageSink& Messages() const;
     void SetQuestionSink(QuestionSink* questions);  // null: message boxes again
     void SetMessageSink(MessageSink* messages);     // null: message boxes again
-    // The operation log KenzanLog.txt, one per run (it counts the runs written to it).
-    OperationLog& Log() { return m_state.Log(); }
-
     // The settings steps of the first activation: LoadSettings, the key set, the child
     // set-up, reopening windows. Runs once; the first activation calls it.
     void FinishStartup();

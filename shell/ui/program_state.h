@@ -36,6 +36,7 @@ public:
     DataPaths& Paths() { return m_paths; }
     InstanceSession* Session() const { return m_session; }
     bool IsMainInstance() const { return m_paths.IsMainInstance(); }
+    // The window settings: positions, the open-window list (KasaneAwase), the toggles.
     WindowSettings& WindowState() { return m_window; }
     OperationLog& Log() { return m_log; }
 

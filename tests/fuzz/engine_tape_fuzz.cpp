@@ -51,24 +51,24 @@ constexpr int kKnownKinds[] = {kKindUnmarked, kKindPlain,   kKindSeparator,   kK
 
 // Every code a tape line can carry: the keys that write lines and the codes of the tape.
 constexpr int kKnownCodes[] = {
-    kCodeUnmarkedText,  kCodeSeparator,  kCodeDateTime,          kCodePercent,
-    kCodeMemoryClear,   kCodeMemoryRecall, kCodeMemoryPlus,      kCodeMemoryMinus,
-    kCodeClear,         kCodeRoot,       kCodeTaxIncluded,       kCodeTaxExcluded,
-    kCodeClearAll,      kCodePlus,       kCodeMinus,             kCodeTimes,
-    kCodeDivide,        kCodeTaxAmountIncluded, kCodeTaxAmountExcluded, kCodeGrandTotalRecall,
-    kCodeGrandTotalClear, kCodeErrorMarkTotal, kCodeEquals,       kCodeTotal,
-    kCodeTotalToGrandTotal, kCodeTaxBase, kCodeRootOperand,       kCodeErrorDivide,
-    kCodeErrorOverflow, kCodeErrorMemory, kCodeErrorGrandTotal,   kCodeErrorRoot,
+    kCodeUnmarkedText,  kCodeSeparator,  kCodeDateTime,          opcode::kPercent,
+    opcode::kMemoryClear,   opcode::kMemoryRecall, opcode::kMemoryPlus,      opcode::kMemoryMinus,
+    opcode::kClear,         opcode::kRoot,       opcode::kTaxIncluded,       opcode::kTaxExcluded,
+    opcode::kClearAll,      opcode::kPlus,       opcode::kMinus,             opcode::kTimes,
+    opcode::kDivide,        mark::kTaxAmountIncluded, mark::kTaxAmountExcluded, mark::kGrandTotalRecall,
+    kCodeGrandTotalClear, kCodeErrorMarkTotal, opcode::kEquals,       kCodeTotal,
+    kCodeTotalToGrandTotal, kCodeTaxBase, kCodeRootOperand,       error::kDivideByZero,
+    error::kOverflow, error::kMemoryOverflow, error::kGrandTotalOverflow,   error::kNegativeRoot,
     kCodeSignPlus,      kCodeSignMinus,  kCodeContinuation,       kCodeSubtotal,
     kCodeSetting};
 
 // Codes whose lines hold the number a key worked with or produced (or no number, for an
 // operator pressed without one). Error lines are not among them: they show the overflow form.
 constexpr int kNumberCodes[] = {
-    kCodePercent,      kCodeMemoryRecall, kCodeMemoryPlus,  kCodeMemoryMinus,
-    kCodeRoot,         kCodeTaxIncluded,  kCodeTaxExcluded, kCodePlus,
-    kCodeMinus,        kCodeTimes,        kCodeDivide,      kCodeTaxAmountIncluded,
-    kCodeTaxAmountExcluded, kCodeGrandTotalRecall, kCodeGrandTotalClear, kCodeEquals,
+    opcode::kPercent,      opcode::kMemoryRecall, opcode::kMemoryPlus,  opcode::kMemoryMinus,
+    opcode::kRoot,         opcode::kTaxIncluded,  opcode::kTaxExcluded, opcode::kPlus,
+    opcode::kMinus,        opcode::kTimes,        opcode::kDivide,      mark::kTaxAmountIncluded,
+    mark::kTaxAmountExcluded, mark::kGrandTotalRecall, kCodeGrandTotalClear, opcode::kEquals,
     kCodeTotal,        kCodeTotalToGrandTotal, kCodeTaxBase, kCodeRootOperand,
     kCodeSignPlus,     kCodeSignMinus,    kCodeSubtotal};
 
@@ -116,7 +116,7 @@ void RequireWellFormed(const Tape& tape) {
     }
 }
 
-bool IsOperatorOrNone(int code) { return code == 0 || IsOperatorCode(code); }
+bool IsOperatorOrNone(int code) { return code == 0 || IsOperator(code); }
 
 // What the registers hold between two keys, whatever the keys and settings were.
 void RequireSoundRegisters(const CalculatorEngine& engine) {
@@ -179,8 +179,8 @@ std::string EditText(FuzzedDataProvider& in) {
     return text;
 }
 
-constexpr int kEditCodes[] = {kCodePlus, kCodeMinus, kCodeTimes, kCodeDivide, kCodeEquals,
-                              kCodePercent};
+constexpr int kEditCodes[] = {opcode::kPlus, opcode::kMinus, opcode::kTimes, opcode::kDivide, opcode::kEquals,
+                              opcode::kPercent};
 
 void Edit(CalculatorEngine& engine, FuzzedDataProvider& in) {
     const Tape& tape = engine.GetTape();
@@ -241,7 +241,7 @@ void Step(CalculatorEngine& engine, FuzzedDataProvider& in) {
             const int keys = in.ConsumeIntegralInRange(1, 8);
             for (int k = 0; k < keys && in.remaining_bytes() > 0; ++k) {
                 const int code = in.ConsumeIntegralInRange(1, 40);
-                engine.Dispatch(code == 40 ? kCodeEquals : code);
+                engine.Dispatch(code == 40 ? opcode::kEquals : code);
                 RequireWellFormed(engine.GetTape());
                 RequireSoundRegisters(engine);
                 RequireDefaultLimits();

@@ -26,7 +26,7 @@ TEST(EditCommit, TextsThatAreNotNumbersAreRefused) {
         RecalcHarness h;
         h.Press("100 + 200 =");
         const Lines before = h.TapeLines();
-        const EditOutcome outcome = h.Change(2, text, kCodeEquals);
+        const EditOutcome outcome = h.Change(2, text, opcode::kEquals);
         EXPECT_TRUE(outcome.refused) << text;
         EXPECT_EQ(outcome.message, kMessageInvalidNumber) << text;
         EXPECT_EQ(h.TapeLines(), before) << text;
@@ -53,7 +53,7 @@ TEST(EditCommit, TextIsNormalised) {
     }
     RecalcHarness h;
     h.Press("100 + 200 =");
-    ASSERT_EQ(h.Change(2, "+0250.00", kCodeEquals).result, kRecalcDone);
+    ASSERT_EQ(h.Change(2, "+0250.00", opcode::kEquals).result, kRecalcDone);
     EXPECT_EQ(h.GetTape().Line(2).Text(), "250");
     EXPECT_EQ(h.GetTape().Line(3).Text(), "350");
 }
@@ -67,14 +67,14 @@ TEST(EditCommit, EditsTheWindowDoesNotOfferAreRefusedSilently) {
     };
     // 100 + 200 = then 5 + 6 + still being entered: lines 1..3, separator 4, lines 5 and 6.
     const Case cases[] = {
-        {"index 0", EditAction::kChange, 0, kCodePlus},
-        {"past the last line", EditAction::kAdd, 7, kCodePlus},
+        {"index 0", EditAction::kChange, 0, opcode::kPlus},
+        {"past the last line", EditAction::kAdd, 7, opcode::kPlus},
         {"negative index", EditAction::kDelete, -1, 0},
-        {"change of a total", EditAction::kChange, 3, kCodePlus},
+        {"change of a total", EditAction::kChange, 3, opcode::kPlus},
         {"delete of a total", EditAction::kDelete, 3, 0},
-        {"change of a separator", EditAction::kChange, 4, kCodePlus},
-        {"= in the calculation being entered", EditAction::kChange, 6, kCodeEquals},
-        {"% added to the calculation being entered", EditAction::kAdd, 5, kCodePercent},
+        {"change of a separator", EditAction::kChange, 4, opcode::kPlus},
+        {"= in the calculation being entered", EditAction::kChange, 6, opcode::kEquals},
+        {"% added to the calculation being entered", EditAction::kAdd, 5, opcode::kPercent},
     };
     for (const Case& c : cases) {
         RecalcHarness h;
@@ -91,7 +91,7 @@ TEST(EditCommit, EditsTheWindowDoesNotOfferAreRefusedSilently) {
 TEST(EditCommit, FinishedCalculationTakesEqualsAndPercent) {
     RecalcHarness h;
     h.Press("100 + 200 = 5 + 6 +");
-    const EditOutcome outcome = h.Change(1, "100", kCodeEquals);
+    const EditOutcome outcome = h.Change(1, "100", opcode::kEquals);
     EXPECT_FALSE(outcome.refused);
     EXPECT_EQ(outcome.result, kRecalcDone);
 }
@@ -99,25 +99,25 @@ TEST(EditCommit, FinishedCalculationTakesEqualsAndPercent) {
 TEST(EditCommit, AddIsOfferedBeforeAnyLine) {
     RecalcHarness h;
     h.Press("100 + 200 =");
-    const EditOutcome outcome = h.Add(3, "5", kCodePlus);  // before the total line
+    const EditOutcome outcome = h.Add(3, "5", opcode::kPlus);  // before the total line
     EXPECT_FALSE(outcome.refused);
     EXPECT_EQ(outcome.result, kRecalcDone);
     const Lines lines = h.TapeLines();
-    EXPECT_EQ(lines[2], (Line{"5", kCodePlus, kKindUnmarked})) << "copied after the = line";
+    EXPECT_EQ(lines[2], (Line{"5", opcode::kPlus, kKindUnmarked})) << "copied after the = line";
     EXPECT_EQ(lines[3], (Line{"300", kCodeTotal, kKindUnmarked}));
 }
 
 TEST(EditCommit, AddAndDeleteRecalculate) {
     RecalcHarness h;
     h.Press("100 + 200 =");
-    ASSERT_EQ(h.Add(2, "50", kCodePlus).result, kRecalcDone);
-    EXPECT_EQ((Line{"50", kCodePlus, kKindUnmarked}), h.TapeLines()[1]);
+    ASSERT_EQ(h.Add(2, "50", opcode::kPlus).result, kRecalcDone);
+    EXPECT_EQ((Line{"50", opcode::kPlus, kKindUnmarked}), h.TapeLines()[1]);
     EXPECT_EQ(h.GetTape().Line(4).Text(), "350");
 
     ASSERT_EQ(h.Delete(1).result, kRecalcDone);
     const Lines lines = h.TapeLines();
-    EXPECT_EQ(lines[0], (Line{"50", kCodePlus, kKindUnmarked}));
-    EXPECT_EQ(lines[1], (Line{"200", kCodeEquals, kKindPlain}));
+    EXPECT_EQ(lines[0], (Line{"50", opcode::kPlus, kKindUnmarked}));
+    EXPECT_EQ(lines[1], (Line{"200", opcode::kEquals, kKindPlain}));
     EXPECT_EQ(lines[2], (Line{"250", kCodeTotal, kKindUnmarked}));
     EXPECT_EQ(lines.back(), (Line{"300", kCodeTotalToGrandTotal, kKindFirstRun}))
         << "the first run is still the one typed";
@@ -137,7 +137,7 @@ TEST(EditCommit, DeletingTheOnlyLineLeavesAZero) {
     h.engine.SetDigits(12);  // a setting line does not count as a line of the calculation
     ASSERT_EQ(h.Delete(1).result, kRecalcDone);
     EXPECT_EQ(h.TapeLines(), (Lines{{"DIGIT:12 >>", kCodeSetting, kKindSetting},
-                                    {"0", kCodePlus, kKindUnmarked}}));
+                                    {"0", opcode::kPlus, kKindUnmarked}}));
     EXPECT_EQ(h.engine.Registers().accumulator, "0");
 }
 
@@ -151,11 +151,11 @@ TEST(EditCommit, OverflowTakesEveryKindOfEditBack) {
         const char* message;
     };
     const Case cases[] = {
-        {"8 / 2 =", EditAction::kAdd, 2, "0", kCodeDivide, "2行目でオーバーフローします。"},
+        {"8 / 2 =", EditAction::kAdd, 2, "0", opcode::kDivide, "2行目でオーバーフローします。"},
         {"6 / 2 * 0 =", EditAction::kDelete, 2, "", 0, "2行目でオーバーフローします。"},
-        {"99999999999999 + 0 =", EditAction::kChange, 2, "9", kCodeEquals,
+        {"99999999999999 + 0 =", EditAction::kChange, 2, "9", opcode::kEquals,
          "2行目でオーバーフローします。"},
-        {"8 / 2 = 8 / 2 =", EditAction::kChange, 6, "0", kCodeEquals,
+        {"8 / 2 = 8 / 2 =", EditAction::kChange, 6, "0", opcode::kEquals,
          "2行目でオーバーフローします。"},
     };
     for (const Case& c : cases) {
@@ -181,16 +181,16 @@ TEST(EditCommit, OperatorAfterAClosingEditLeavesTheNotesAlone) {
     RecalcHarness h;
     h.Press("ca sqrt taxin taxin 0 /");
     const int last = h.GetTape().LastIndex();
-    ASSERT_EQ(h.GetTape().Line(last).code, kCodeDivide);
-    ASSERT_EQ(h.Change(last, "7", kCodeEquals).result, kRecalcDone);
+    ASSERT_EQ(h.GetTape().Line(last).code, opcode::kDivide);
+    ASSERT_EQ(h.Change(last, "7", opcode::kEquals).result, kRecalcDone);
     h.Press("+");
     const Tape& tape = h.GetTape();
     for (int i = 0; i < tape.Count(); ++i) {
         const TapeLine& line = tape.Line(i);
         if (line.kind == kKindRecalcInfo || line.kind == kKindFirstRun) {
-            EXPECT_FALSE(IsOperatorCode(line.code)) << i << " " << line.Text();
+            EXPECT_FALSE(IsOperator(line.code)) << i << " " << line.Text();
         }
-        if (IsOperatorCode(line.code)) {
+        if (IsOperator(line.code)) {
             EXPECT_TRUE(line.Text().empty() || IsNumberText(line.Text())) << i << " " << line.Text();
         }
     }

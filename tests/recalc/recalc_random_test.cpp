@@ -30,8 +30,8 @@ constexpr const char* kTexts[] = {"0",
                                   "1.2.3",
                                   "123456789012345",
                                   "."};
-constexpr int kOperators[] = {kCodePlus,   kCodeMinus,  kCodeTimes,
-                              kCodeDivide, kCodeEquals, kCodePercent};
+constexpr int kOperators[] = {opcode::kPlus,   opcode::kMinus,  opcode::kTimes,
+                              opcode::kDivide, opcode::kEquals, opcode::kPercent};
 
 bool IsKnownKind(int kind) {
     return IsCodeIn(kind, {kKindUnmarked, kKindPlain, kKindSeparator, kKindDateTime, kKindMatched,

@@ -23,7 +23,7 @@ TEST(Remarking, MiddleCalculationEditedRemarksItAndTheNextOne) {
     ASSERT_EQ(KindsOf(tape, 5, 7), (std::vector<int>{kKindMatched, kKindMatched, kKindMatched}));
     ASSERT_EQ(KindsOf(tape, 9, 11), (std::vector<int>{kKindMatched, kKindPlain, kKindPlain}));
 
-    ASSERT_EQ(h.Change(6, "250", kCodeEquals).result, kRecalcDone);
+    ASSERT_EQ(h.Change(6, "250", opcode::kEquals).result, kRecalcDone);
     // B against A: the edited operand and the new result differ from A's.
     EXPECT_EQ(KindsOf(tape, 5, 7), (std::vector<int>{kKindMatched, kKindPlain, kKindPlain}));
     // C (now after B's notes) against B: all equal, the totals compared by their text.
@@ -38,7 +38,7 @@ TEST(Remarking, MiddleCalculationEditedRemarksItAndTheNextOne) {
 TEST(Remarking, ReferenceIsTheLastCalculationAfterTheEdit) {
     RecalcHarness h;
     h.Press("100 + 200 = 7 + 8 =");
-    ASSERT_EQ(h.Change(2, "250", kCodeEquals).result, kRecalcDone);
+    ASSERT_EQ(h.Change(2, "250", opcode::kEquals).result, kRecalcDone);
     const CheckState& check = h.engine.GetCheck();
     const Tape& tape = h.GetTape();
     EXPECT_EQ(tape.Line(check.refStart).Text(), "7");
@@ -55,21 +55,21 @@ TEST(Remarking, ReferenceIsTheLastCalculationAfterTheEdit) {
 TEST(Remarking, SettingLinesKeepTheirKindWhenTheNextCalculationIsRemarked) {
     RecalcHarness h;
     h.Press("1 + 2 + 3 = 1000 taxin + 20 =");
-    ASSERT_EQ(h.Change(2, "5", kCodePlus).result, kRecalcDone);  // the first calculation
+    ASSERT_EQ(h.Change(2, "5", opcode::kPlus).result, kRecalcDone);  // the first calculation
     const Tape& tape = h.GetTape();
     int price = -1;
     int taxLines = 0;
     for (int i = 0; i < tape.Count(); ++i) {
         const TapeLine& line = tape.Line(i);
-        if (IsCodeIn(line.code, {kCodeTaxBase, kCodeTaxAmountIncluded, kCodeTaxIncluded})) {
+        if (IsCodeIn(line.code, {kCodeTaxBase, mark::kTaxAmountIncluded, opcode::kTaxIncluded})) {
             EXPECT_EQ(line.kind, kKindSetting) << i;
             ++taxLines;
         }
-        if (line.code == kCodeEquals && line.Text() == "20") price = i;
+        if (line.code == opcode::kEquals && line.Text() == "20") price = i;
     }
     EXPECT_EQ(taxLines, 3);
     ASSERT_GT(price, 0);
-    ASSERT_EQ(h.Change(price, "30", kCodeEquals).result, kRecalcDone);
+    ASSERT_EQ(h.Change(price, "30", opcode::kEquals).result, kRecalcDone);
     const int shifted = price - 3;  // the tax lines are not written back
     ASSERT_EQ(tape.Line(shifted).Text(), "30");
     EXPECT_EQ(tape.Line(shifted + 1).Text(), "1110") << "1080 + 30, the tax lines not replayed";
@@ -78,7 +78,7 @@ TEST(Remarking, SettingLinesKeepTheirKindWhenTheNextCalculationIsRemarked) {
 TEST(Remarking, WalkStopsAtTheNextCalculation) {
     RecalcHarness h;  // no date lines: calculations touch at their separators
     h.Press("1 + 2 + 3 = 4 + 5 = 6 + 7 =");
-    ASSERT_EQ(h.Change(2, "9", kCodePlus).result, kRecalcDone);
+    ASSERT_EQ(h.Change(2, "9", opcode::kPlus).result, kRecalcDone);
     const Tape& tape = h.GetTape();
     int separators = 0;
     for (int i = 0; i < tape.Count(); ++i) {
@@ -88,7 +88,7 @@ TEST(Remarking, WalkStopsAtTheNextCalculation) {
     }
     EXPECT_EQ(separators, 3);
     // The last calculation still recalculates on its own.
-    ASSERT_EQ(h.Change(tape.Count() - 2, "8", kCodeEquals).result, kRecalcDone);
+    ASSERT_EQ(h.Change(tape.Count() - 2, "8", opcode::kEquals).result, kRecalcDone);
     int totals = 0;
     for (int i = 0; i < tape.Count(); ++i) {
         if (tape.Line(i).kind != kKindFirstRun && IsCodeIn(tape.Line(i).code, {222, 223})) ++totals;
@@ -99,7 +99,7 @@ TEST(Remarking, WalkStopsAtTheNextCalculation) {
 TEST(Remarking, FirstRunLinesAreNeverRemarked) {
     RecalcHarness h;
     h.Press("100 + 200 = 100 + 200 =");
-    ASSERT_EQ(h.Change(6, "250", kCodeEquals).result, kRecalcDone);  // the last calculation
+    ASSERT_EQ(h.Change(6, "250", opcode::kEquals).result, kRecalcDone);  // the last calculation
     const Tape& tape = h.GetTape();
     EXPECT_EQ(tape.Line(tape.Count() - 1).kind, kKindFirstRun);
     EXPECT_EQ(tape.Line(tape.Count() - 1).Text(), "300");

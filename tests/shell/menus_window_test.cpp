@@ -161,8 +161,8 @@ void MenusWindowTest::switchItemsOpenTheSelectorOverlay() {
 
 void MenusWindowTest::settingsTabShowsTheCurrentValues() {
     QMenu& settings = m_menus->MainMenuTab(MenuId::SettingsTab);
-    m_window->Engine().SetRoundMode(4);
-    m_window->Engine().SetDigits(10);
+    m_window->State().Engine().SetRoundMode(4);
+    m_window->State().Engine().SetDigits(10);
     OpenTab(MenuId::SettingsTab);
     QCOMPARE(Item(settings, "RoundConfig")->text(), u"ラウンドセレクター (&R) 5/4 "_qs);
     QCOMPARE(Item(settings, "DigitConfig")->text(), u"電卓の有効桁数 (&G) 10 "_qs);
@@ -174,7 +174,7 @@ void MenusWindowTest::settingsTabShowsTheCurrentValues() {
 
 void MenusWindowTest::copyPutsTheDisplayOnTheClipboard() {
     QApplication::clipboard()->clear();
-    for (int code : {opcode::kDigit1, opcode::kDigit1 + 1, opcode::kDigit1 + 2}) m_window->Engine().Dispatch(code);
+    for (int code : {opcode::kDigit1, opcode::kDigit1 + 1, opcode::kDigit1 + 2}) m_window->State().Engine().Dispatch(code);
     Item(m_menus->ContextMenu(), "DoingCopyp")->trigger();
     QCOMPARE(QApplication::clipboard()->text(), u"123"_qs);
 }
@@ -261,7 +261,7 @@ void MenusWindowTest::quitClosesTheCalculatorAndKeepsTheOpenWindowsForTheNextSta
     QVERIFY(m_menus->WindowKey(vk::kF1));
     Item(m_menus->MainMenuTab(MenuId::ViewTab), "DoingQuit")->trigger();
     QVERIFY(!m_window->isVisible());
-    QCOMPARE(m_window->Settings().Read(settings::kKasaneAwase), std::string("41"));
+    QCOMPARE(m_window->State().Settings().Read(settings::kKasaneAwase), std::string("41"));
 }
 
 }  // namespace nubra

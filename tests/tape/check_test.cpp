@@ -28,21 +28,21 @@ TEST(CheckRecordKey, ComparesBlankedAndNormalisedText) {
         const char* compared;
     };
     const Case cases[] = {
-        {"leading and trailing zeros", "007.50", kCodePlus, kCodePlus, true, 0, "7.5"},
-        {"plus sign", "+5", kCodePlus, kCodePlus, true, 0, "5"},
-        {"leading point", ".5", kCodeMinus, kCodeMinus, true, 0, "0.5"},
-        {"negative", "-0.50", kCodeTimes, kCodeTimes, true, 0, "-0.5"},
-        {"trailing point", "12.", kCodePlus, kCodePlus, true, 0, "12"},
-        {"padded total", "5.00", kCodeEquals, 0, false, kCodeEquals, "5"},
-        {"minus zero", "-0", kCodePlus, kCodePlus, true, 0, "0"},
-        {"= without a number", "5", kCodeEquals, kCodeEquals, false, kCodePlus, ""},
-        {"% without a number", "5", kCodePercent, kCodePercent, false, kCodePlus, ""},
-        {"M+ operand without a number", "5", kCodeMemoryPlus, kCodeEquals, false, kCodePlus, ""},
-        {"= after a number", "5", kCodeEquals, kCodeEquals, true, kCodePlus, "5"},
-        {"sign change line", "0", kCodeSignMinus, kCodeSignMinus, false, kCodeEquals, ""},
-        {"operator after a sign change", "-5", kCodePlus, kCodePlus, false, kCodeSignMinus, ""},
-        {"operator change keeps its text", "5", kCodeMinus, kCodeMinus, false, kCodePlus, "5"},
-        {"empty stays empty", "", kCodePlus, kCodePlus, true, 0, ""},
+        {"leading and trailing zeros", "007.50", opcode::kPlus, opcode::kPlus, true, 0, "7.5"},
+        {"plus sign", "+5", opcode::kPlus, opcode::kPlus, true, 0, "5"},
+        {"leading point", ".5", opcode::kMinus, opcode::kMinus, true, 0, "0.5"},
+        {"negative", "-0.50", opcode::kTimes, opcode::kTimes, true, 0, "-0.5"},
+        {"trailing point", "12.", opcode::kPlus, opcode::kPlus, true, 0, "12"},
+        {"padded total", "5.00", opcode::kEquals, 0, false, opcode::kEquals, "5"},
+        {"minus zero", "-0", opcode::kPlus, opcode::kPlus, true, 0, "0"},
+        {"= without a number", "5", opcode::kEquals, opcode::kEquals, false, opcode::kPlus, ""},
+        {"% without a number", "5", opcode::kPercent, opcode::kPercent, false, opcode::kPlus, ""},
+        {"M+ operand without a number", "5", opcode::kMemoryPlus, opcode::kEquals, false, opcode::kPlus, ""},
+        {"= after a number", "5", opcode::kEquals, opcode::kEquals, true, opcode::kPlus, "5"},
+        {"sign change line", "0", kCodeSignMinus, kCodeSignMinus, false, opcode::kEquals, ""},
+        {"operator after a sign change", "-5", opcode::kPlus, opcode::kPlus, false, kCodeSignMinus, ""},
+        {"operator change keeps its text", "5", opcode::kMinus, opcode::kMinus, false, opcode::kPlus, "5"},
+        {"empty stays empty", "", opcode::kPlus, opcode::kPlus, true, 0, ""},
     };
     for (const Case& c : cases) {
         Tape tape;
@@ -57,8 +57,8 @@ TEST(CheckRecordKey, ComparesBlankedAndNormalisedText) {
 
 TEST(CheckRecordKey, MatchesTheReferenceLineByTextAndCode) {
     const Tape tape = TapeOf({{"", kCodeSeparator, kKindSeparator},
-                              {"2", kCodePlus, kKindPlain},
-                              {"3", kCodeEquals, kKindPlain},
+                              {"2", opcode::kPlus, kKindPlain},
+                              {"3", opcode::kEquals, kKindPlain},
                               {"5", kCodeTotalToGrandTotal, kKindPlain}});
     struct Case {
         const char* name;
@@ -69,11 +69,11 @@ TEST(CheckRecordKey, MatchesTheReferenceLineByTextAndCode) {
         bool codeMatched;
     };
     const Case cases[] = {
-        {"same", "2", kCodePlus, kCodePlus, true, true},
-        {"same after normalising", "2.0", kCodePlus, kCodePlus, true, true},
-        {"other number", "4", kCodePlus, kCodePlus, false, true},
-        {"other operator", "2", kCodeMinus, kCodeMinus, true, false},
-        {"a total matches any code", "9", kCodeEquals, 0, false, true},
+        {"same", "2", opcode::kPlus, opcode::kPlus, true, true},
+        {"same after normalising", "2.0", opcode::kPlus, opcode::kPlus, true, true},
+        {"other number", "4", opcode::kPlus, opcode::kPlus, false, true},
+        {"other operator", "2", opcode::kMinus, opcode::kMinus, true, false},
+        {"a total matches any code", "9", opcode::kEquals, 0, false, true},
     };
     for (const Case& c : cases) {
         CheckState check;
@@ -86,17 +86,17 @@ TEST(CheckRecordKey, MatchesTheReferenceLineByTextAndCode) {
 }
 
 TEST(CheckRecordKey, MarksNothingWhenSwitchedOffOrPastTheReference) {
-    const Tape tape = TapeOf({{"", kCodeSeparator, kKindSeparator}, {"2", kCodePlus, kKindPlain}});
+    const Tape tape = TapeOf({{"", kCodeSeparator, kKindSeparator}, {"2", opcode::kPlus, kKindPlain}});
     CheckState off;
     CheckSetReference(off, tape);
     off.enabled = false;
-    CheckRecordKey(off, tape, "2", kCodePlus, kCodePlus, true);
+    CheckRecordKey(off, tape, "2", opcode::kPlus, opcode::kPlus, true);
     EXPECT_FALSE(off.textMatched || off.codeMatched);
 
     CheckState longer;
     CheckSetReference(longer, tape);
     longer.entryCount = 2;  // more keys than the reference has lines
-    CheckRecordKey(longer, tape, "2", kCodePlus, kCodePlus, true);
+    CheckRecordKey(longer, tape, "2", opcode::kPlus, opcode::kPlus, true);
     EXPECT_FALSE(longer.textMatched || longer.codeMatched);
 }
 
@@ -104,16 +104,16 @@ TEST(CheckRecordKey, ReferenceOutsideTheTapeMatchesNothing) {
     // The very first key: the pointer starts at 1 on an empty tape.
     Tape empty;
     CheckState first;
-    CheckRecordKey(first, empty, "", kCodeEquals, kCodeEquals, false);
+    CheckRecordKey(first, empty, "", opcode::kEquals, opcode::kEquals, false);
     EXPECT_FALSE(first.textMatched);
     EXPECT_FALSE(first.codeMatched);
 
     // C before any total puts the pointer at refStart, -1.
-    const Tape tape = TapeOf({{"", kCodeSeparator, kKindSeparator}, {"", kCodeClear, kKindPlain}});
+    const Tape tape = TapeOf({{"", kCodeSeparator, kKindSeparator}, {"", opcode::kClear, kKindPlain}});
     CheckState afterClear;
     CheckRestartCalculation(afterClear);
     ASSERT_EQ(afterClear.refPointer, -1);
-    CheckRecordKey(afterClear, tape, "", kCodePlus, kCodePlus, true);
+    CheckRecordKey(afterClear, tape, "", opcode::kPlus, opcode::kPlus, true);
     EXPECT_FALSE(afterClear.textMatched);
     EXPECT_FALSE(afterClear.codeMatched);
 
@@ -129,11 +129,11 @@ TEST(CheckRecordKey, ReferenceOutsideTheTapeMatchesNothing) {
 TEST(CheckRecordKey, StepsOverSettingLinesOfTheReference) {
     const Tape tape = TapeOf({{"", kCodeSeparator, kKindSeparator},
                               {"DIGIT:12 >>", kCodeSetting, kKindSetting},
-                              {"2", kCodePlus, kKindPlain},
+                              {"2", opcode::kPlus, kKindPlain},
                               {"5", kCodeTotal, kKindPlain}});
     CheckState check;
     CheckSetReference(check, tape);
-    CheckRecordKey(check, tape, "2", kCodePlus, kCodePlus, true);
+    CheckRecordKey(check, tape, "2", opcode::kPlus, opcode::kPlus, true);
     EXPECT_TRUE(check.textMatched && check.codeMatched);
     EXPECT_EQ(check.refPointer, 3);
 }
@@ -148,13 +148,13 @@ TEST(IsOperatorChange, OnlyAnOperatorRightAfterAnOperator) {
         bool change;
     };
     const Case cases[] = {
-        {"- right after +", kCodeMinus, 1, false, kCodePlus, true},
-        {"same operator again", kCodePlus, 1, false, kCodePlus, true},
-        {"first line of a calculation", kCodePlus, 0, false, 0, false},
-        {"a number was entered", kCodeMinus, 1, true, kCodePlus, false},
-        {"after a sign change to minus", kCodeMinus, 1, false, kCodeSignMinus, false},
-        {"after a sign change to plus", kCodeMinus, 1, false, kCodeSignPlus, false},
-        {"equals is no operator", kCodeEquals, 1, false, kCodePlus, false},
+        {"- right after +", opcode::kMinus, 1, false, opcode::kPlus, true},
+        {"same operator again", opcode::kPlus, 1, false, opcode::kPlus, true},
+        {"first line of a calculation", opcode::kPlus, 0, false, 0, false},
+        {"a number was entered", opcode::kMinus, 1, true, opcode::kPlus, false},
+        {"after a sign change to minus", opcode::kMinus, 1, false, kCodeSignMinus, false},
+        {"after a sign change to plus", opcode::kMinus, 1, false, kCodeSignPlus, false},
+        {"equals is no operator", opcode::kEquals, 1, false, opcode::kPlus, false},
     };
     for (const Case& c : cases) {
         CheckState check;
@@ -166,10 +166,10 @@ TEST(IsOperatorChange, OnlyAnOperatorRightAfterAnOperator) {
 
 TEST(CheckSetReference, TakesTheCalculationBackToItsSeparator) {
     const Tape tape = TapeOf({{"", kCodeSeparator, kKindSeparator},
-                              {"1", kCodePlus, kKindPlain},
+                              {"1", opcode::kPlus, kKindPlain},
                               {"", kCodeSeparator, kKindSeparator},
-                              {"2", kCodePlus, kKindPlain},
-                              {"3", kCodeEquals, kKindPlain},
+                              {"2", opcode::kPlus, kKindPlain},
+                              {"3", opcode::kEquals, kKindPlain},
                               {"5", kCodeTotal, kKindPlain}});
     CheckState check;
     check.entryCount = 3;
@@ -181,7 +181,7 @@ TEST(CheckSetReference, TakesTheCalculationBackToItsSeparator) {
     EXPECT_EQ(check.entryCount, 0);
     EXPECT_EQ(check.plainCount, 0);
 
-    const Tape noSeparator = TapeOf({{"2", kCodePlus, kKindPlain}, {"2", kCodeTotal, kKindPlain}});
+    const Tape noSeparator = TapeOf({{"2", opcode::kPlus, kKindPlain}, {"2", kCodeTotal, kKindPlain}});
     CheckSetReference(check, noSeparator);
     EXPECT_EQ(check.refStart, 0);
     EXPECT_EQ(check.refLength, 2);
@@ -189,11 +189,11 @@ TEST(CheckSetReference, TakesTheCalculationBackToItsSeparator) {
 
 TEST(CheckPointer, AdvanceSkipsSettingAndRecalculationLinesWithinItsReach) {
     const Tape tape = TapeOf({{"", kCodeSeparator, kKindSeparator},
-                              {"1", kCodePlus, kKindPlain},
+                              {"1", opcode::kPlus, kKindPlain},
                               {"DIGIT:12 >>", kCodeSetting, kKindSetting},
                               {"note", 0, kKindRecalcInfo},
                               {"first", kCodeTotal, kKindFirstRun},
-                              {"2", kCodeEquals, kKindPlain},
+                              {"2", opcode::kEquals, kKindPlain},
                               {"3", kCodeTotal, kKindPlain}});
     CheckState check;
     check.refStart = 1;
@@ -218,9 +218,9 @@ TEST(CheckPointer, AdvanceSkipsSettingAndRecalculationLinesWithinItsReach) {
 
 TEST(CheckPointer, StepBackStopsAtTheReferenceStartAndAtZero) {
     const Tape tape = TapeOf({{"", kCodeSeparator, kKindSeparator},
-                              {"1", kCodePlus, kKindPlain},
+                              {"1", opcode::kPlus, kKindPlain},
                               {"DIGIT:12 >>", kCodeSetting, kKindSetting},
-                              {"2", kCodeEquals, kKindPlain}});
+                              {"2", opcode::kEquals, kKindPlain}});
     CheckState check;
     check.refStart = 1;
     check.refPointer = 3;
@@ -241,7 +241,7 @@ TEST(CheckAlignStart, FirstComparedLineWithinTheReferenceLength) {
     const Tape tape = TapeOf({{"", kCodeSeparator, kKindSeparator},
                               {"※途中からの再計算", kCodeSetting, kKindSetting},
                               {"", kCodeContinuation, kKindSetting},
-                              {"2", kCodePlus, kKindPlain}});
+                              {"2", opcode::kPlus, kKindPlain}});
     struct Case {
         const char* name;
         int start;
@@ -264,18 +264,18 @@ TEST(CheckAlignStart, FirstComparedLineWithinTheReferenceLength) {
 
 TEST(CheckClearMarks, UnmarksTheCalculationDownToItsSeparator) {
     Tape tape = TapeOf({{"", kCodeSeparator, kKindSeparator},
-                        {"2", kCodePlus, kKindMatched},
+                        {"2", opcode::kPlus, kKindMatched},
                         {"", kCodeSeparator, kKindSeparator},
-                        {"2", kCodePlus, kKindMatched},
-                        {"", kCodeMemoryRecall, kKindSetting},
-                        {"3", kCodeTimes, kKindMatched}});
+                        {"2", opcode::kPlus, kKindMatched},
+                        {"", opcode::kMemoryRecall, kKindSetting},
+                        {"3", opcode::kTimes, kKindMatched}});
     CheckClearMarks(tape, tape.LastIndex());
     EXPECT_EQ(tape.Line(5).kind, kKindUnmarked);
     EXPECT_EQ(tape.Line(4).kind, kKindSetting);
     EXPECT_EQ(tape.Line(3).kind, kKindUnmarked);
     EXPECT_EQ(tape.Line(1).kind, kKindMatched) << "the previous calculation keeps its marks";
 
-    Tape beyond = TapeOf({{"", kCodeSeparator, kKindSeparator}, {"2", kCodePlus, kKindMatched}});
+    Tape beyond = TapeOf({{"", kCodeSeparator, kKindSeparator}, {"2", opcode::kPlus, kKindMatched}});
     CheckClearMarks(beyond, 40);
     EXPECT_EQ(beyond.Line(1).kind, kKindUnmarked);
     Tape empty;

@@ -36,8 +36,8 @@ protected:
     static Tape TwoPlusThree() {
         Tape tape;
         tape.Append("", kCodeSeparator, kKindSeparator);
-        tape.Append("2", kCodePlus, kKindPlain);
-        tape.Append("3", kCodeEquals, kKindPlain);
+        tape.Append("2", opcode::kPlus, kKindPlain);
+        tape.Append("3", opcode::kEquals, kKindPlain);
         tape.Append("5", kCodeTotalToGrandTotal, kKindPlain);
         return tape;
     }
@@ -99,7 +99,7 @@ TEST_F(LogFileTest, AppendsToWhatTheFileHeld) {
 TEST_F(LogFileTest, ClearLineFollowsTheMakerStyle) {
     Tape tape;
     tape.Append("", kCodeSeparator, kKindSeparator);
-    tape.Append("", kCodeClear, kKindPlain);
+    tape.Append("", opcode::kClear, kKindPlain);
     OperationLog log(LogPath());
     ASSERT_TRUE(log.WriteLogFile(tape, kMakerCasio, false));
     EXPECT_EQ(Bytes(), " \r\n\x20\x82\x60\x82\x62\x20\x81\x40\r\n");

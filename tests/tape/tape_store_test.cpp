@@ -16,7 +16,7 @@ std::vector<std::string> Texts(const Tape& tape) {
 
 Tape TapeOf(std::initializer_list<const char*> texts) {
     Tape tape;
-    for (const char* text : texts) tape.Append(text, kCodePlus, kKindPlain);
+    for (const char* text : texts) tape.Append(text, opcode::kPlus, kKindPlain);
     return tape;
 }
 
@@ -46,12 +46,12 @@ TEST(TapeLineText, KeepsAtMostNineteenBytes) {
 TEST(TapeStore, AppendKeepsCodeKindAndOrder) {
     Tape tape;
     tape.Append("", kCodeSeparator, kKindSeparator);
-    tape.Append("12.5", kCodePlus, kKindPlain);
+    tape.Append("12.5", opcode::kPlus, kKindPlain);
     tape.Append("2024/03/05 07:08:09", kCodeDateTime, kKindDateTime);
     ASSERT_EQ(tape.Count(), 3);
     EXPECT_EQ(tape.LastIndex(), 2);
     EXPECT_EQ(tape.Line(1).Text(), "12.5");
-    EXPECT_EQ(tape.Line(1).code, kCodePlus);
+    EXPECT_EQ(tape.Line(1).code, opcode::kPlus);
     EXPECT_EQ(tape.Line(1).kind, kKindPlain);
     EXPECT_EQ(tape.Line(2).code, kCodeDateTime);
     EXPECT_EQ(tape.Line(2).kind, kKindDateTime);
@@ -60,9 +60,9 @@ TEST(TapeStore, AppendKeepsCodeKindAndOrder) {
 TEST(TapeStore, RoomGrowsInBlocksAndClearGoesBackToOneBlock) {
     Tape tape;
     EXPECT_EQ(tape.Room(), kTapeBlockLines);
-    for (int i = 0; i < kTapeBlockLines; ++i) tape.Append(std::to_string(i), kCodePlus, kKindPlain);
+    for (int i = 0; i < kTapeBlockLines; ++i) tape.Append(std::to_string(i), opcode::kPlus, kKindPlain);
     EXPECT_EQ(tape.Room(), kTapeBlockLines);
-    tape.Append("5000", kCodeEquals, kKindPlain);
+    tape.Append("5000", opcode::kEquals, kKindPlain);
     EXPECT_EQ(tape.Room(), 2 * kTapeBlockLines);
     ASSERT_EQ(tape.Count(), kTapeBlockLines + 1);
     EXPECT_EQ(tape.Line(0).Text(), "0");
@@ -85,7 +85,7 @@ TEST(TapeStore, RemoveLastNeverGoesBelowEmpty) {
     EXPECT_EQ(Texts(tape), std::vector<std::string>{"1"});
     tape.RemoveLast(5);
     EXPECT_EQ(tape.Count(), 0);
-    tape.Append("4", kCodePlus, kKindPlain);
+    tape.Append("4", opcode::kPlus, kKindPlain);
     EXPECT_EQ(Texts(tape), std::vector<std::string>{"4"});
 }
 
@@ -99,17 +99,17 @@ TEST(TapeStore, ReadsOutsideTheTapeSeeAnEmptyLine) {
         EXPECT_EQ(tape.MutableLine(index), nullptr) << index;
     }
     ASSERT_NE(tape.MutableLine(0), nullptr);
-    tape.MutableLine(0)->code = kCodeMinus;
-    EXPECT_EQ(tape.Line(0).code, kCodeMinus);
+    tape.MutableLine(0)->code = opcode::kMinus;
+    EXPECT_EQ(tape.Line(0).code, opcode::kMinus);
 }
 
 TEST(TapeStore, InsertAndEraseWithinTheTapeOnly) {
     Tape tape = TapeOf({"1", "3"});
-    EXPECT_TRUE(tape.InsertAt(1, TapeLine("2", kCodeMinus, kKindUnmarked)));
-    EXPECT_TRUE(tape.InsertAt(3, TapeLine("4", kCodeEquals, kKindUnmarked)));
+    EXPECT_TRUE(tape.InsertAt(1, TapeLine("2", opcode::kMinus, kKindUnmarked)));
+    EXPECT_TRUE(tape.InsertAt(3, TapeLine("4", opcode::kEquals, kKindUnmarked)));
     EXPECT_TRUE(tape.InsertAt(0, TapeLine("", kCodeSeparator, kKindSeparator)));
     EXPECT_EQ(Texts(tape), (std::vector<std::string>{"", "1", "2", "3", "4"}));
-    EXPECT_EQ(tape.Line(2).code, kCodeMinus);
+    EXPECT_EQ(tape.Line(2).code, opcode::kMinus);
 
     EXPECT_FALSE(tape.InsertAt(-1, TapeLine("x", 0, 0)));
     EXPECT_FALSE(tape.InsertAt(6, TapeLine("x", 0, 0)));
@@ -151,8 +151,8 @@ TEST(TapeStore, LastNonSettingIndexSkipsTrailingSettingLines) {
     Tape tape;
     EXPECT_EQ(tape.LastNonSettingIndex(), 0);
     tape.Append("", kCodeSeparator, kKindSeparator);
-    tape.Append("5", kCodePlus, kKindPlain);
-    tape.Append("", kCodeMemoryClear, kKindSetting);
+    tape.Append("5", opcode::kPlus, kKindPlain);
+    tape.Append("", opcode::kMemoryClear, kKindSetting);
     tape.Append("DIGIT:12 >>", kCodeSetting, kKindSetting);
     EXPECT_EQ(tape.LastNonSettingIndex(), 1);
 

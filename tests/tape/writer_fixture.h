@@ -90,8 +90,8 @@ protected:
     void Calculation(const std::string& a, int op, const std::string& b,
                      const std::string& result) {
         Operand(a, op);
-        Operand(b, kCodeEquals);
-        Result(result, kCodeEquals);
+        Operand(b, opcode::kEquals);
+        Result(result, opcode::kEquals);
         host.entryMade = false;
     }
     // C or CA as the clear key writes it, then the check's restart.

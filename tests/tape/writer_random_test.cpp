@@ -11,25 +11,25 @@
 namespace nubra::testing {
 namespace {
 
-constexpr int kRecordedCodes[] = {kCodePlus,     kCodeMinus,    kCodeTimes,      kCodeDivide,
-                                  kCodeEquals,   kCodePercent,  kCodeMemoryPlus, kCodeMemoryMinus,
+constexpr int kRecordedCodes[] = {opcode::kPlus,     opcode::kMinus,    opcode::kTimes,      opcode::kDivide,
+                                  opcode::kEquals,   opcode::kPercent,  opcode::kMemoryPlus, opcode::kMemoryMinus,
                                   kCodeSignPlus, kCodeSignMinus};
-constexpr int kAppendedCodes[] = {kCodeMemoryClear,
-                                  kCodeMemoryRecall,
-                                  kCodeRoot,
+constexpr int kAppendedCodes[] = {opcode::kMemoryClear,
+                                  opcode::kMemoryRecall,
+                                  opcode::kRoot,
                                   kCodeRootOperand,
-                                  kCodeTaxIncluded,
-                                  kCodeTaxExcluded,
+                                  opcode::kTaxIncluded,
+                                  opcode::kTaxExcluded,
                                   kCodeTaxBase,
-                                  kCodeTaxAmountIncluded,
-                                  kCodeTaxAmountExcluded,
-                                  kCodeGrandTotalRecall,
+                                  mark::kTaxAmountIncluded,
+                                  mark::kTaxAmountExcluded,
+                                  mark::kGrandTotalRecall,
                                   kCodeGrandTotalClear,
-                                  kCodeErrorDivide,
-                                  kCodeErrorOverflow,
-                                  kCodeErrorMemory,
-                                  kCodeErrorGrandTotal,
-                                  kCodeErrorRoot,
+                                  error::kDivideByZero,
+                                  error::kOverflow,
+                                  error::kMemoryOverflow,
+                                  error::kGrandTotalOverflow,
+                                  error::kNegativeRoot,
                                   kCodeSetting};
 const char* const kTexts[] = {"",           "0", "5", "-12.50", "007", "1234567890123456789012",
                               "DIGIT:12 >>"};
@@ -67,7 +67,7 @@ protected:
                 writer.AppendLine("DIGIT:12 >>", kCodeSetting);
                 break;
             case 6:
-                ClearKey(Pick(2) == 0 ? kCodeClear : kCodeClearAll, Pick(2) == 0);
+                ClearKey(Pick(2) == 0 ? opcode::kClear : opcode::kClearAll, Pick(2) == 0);
                 break;
             case 7:
                 if (Pick(10) == 0)

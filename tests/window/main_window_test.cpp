@@ -86,7 +86,7 @@ TEST_F(WindowTest, TheNumberPadWorksWhateverTheKeySetSays) {
     Open();
     // The top row's 2 loses its key: the number pad's 2 still types a 2.
     ScriptedQuestions keep;
-    window->Keys().AssignKey(opcode::kDigit1 + 1, vk::kSpace, window->Settings(), keep);
+    window->State().Keys().AssignKey(opcode::kDigit1 + 1, vk::kSpace, window->State().Settings(), keep);
     Type(window.get(), {{Qt::Key_2}});
     EXPECT_EQ(ReadNumber(), "0");
     Type(window.get(), {{Qt::Key_2, kPad}});
@@ -95,13 +95,13 @@ TEST_F(WindowTest, TheNumberPadWorksWhateverTheKeySetSays) {
 
 TEST_F(WindowTest, AnUnassignedKeyDrawsNoFaceAndWritesNoLine) {
     Open();
-    const int lines = window->Engine().GetTape().Count();
+    const int lines = window->State().Engine().GetTape().Count();
     std::map<QString, QImage> faces;
     for (PictureView* image : window->findChildren<PictureView*>()) faces[image->objectName()] = image->Picture();
     QTest::keyPress(window.get(), Qt::Key_Q);
     for (PictureView* image : window->findChildren<PictureView*>())
         EXPECT_EQ(image->Picture(), faces[image->objectName()]) << image->objectName().toStdString();
-    EXPECT_EQ(window->Engine().GetTape().Count(), lines);
+    EXPECT_EQ(window->State().Engine().GetTape().Count(), lines);
     QTest::keyRelease(window.get(), Qt::Key_Q);
 }
 
@@ -111,7 +111,7 @@ TEST_F(WindowTest, RightClickOpensTheContextMenuAndPressesNothing) {
     Click("bt7", Qt::RightButton);
     EXPECT_EQ(menuCalls, std::vector<std::string>{"context menu"});
     EXPECT_EQ(ReadNumber(), "0");
-    EXPECT_EQ(window->Engine().Registers().display, "0");
+    EXPECT_EQ(window->State().Engine().Registers().display, "0");
     EXPECT_EQ(Image("bt7")->Picture(), released);
 }
 
@@ -140,12 +140,12 @@ TEST_F(WindowTest, TheCopyKeyLightsTheCopyMarkAndCopiesOnRelease) {
     Type(window.get(), {{Qt::Key_1}, {Qt::Key_2}});
     QGuiApplication::clipboard()->clear();
     QTest::keyPress(window.get(), Qt::Key_C);
-    EXPECT_TRUE(window->Engine().Registers().MarkLit(mark::kCopy));
+    EXPECT_TRUE(window->State().Engine().Registers().MarkLit(mark::kCopy));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());
     QTest::keyRelease(window.get(), Qt::Key_C);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), u"12"_qs);
     Type(window.get(), {{Qt::Key_Plus, kPad}});
-    EXPECT_FALSE(window->Engine().Registers().MarkLit(mark::kCopy));
+    EXPECT_FALSE(window->State().Engine().Registers().MarkLit(mark::kCopy));
 }
 
 TEST_F(WindowTest, WindowKeysGoToTheMenusAndCtrlArrowsMoveTheWindow) {

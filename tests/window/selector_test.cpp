@@ -59,11 +59,11 @@ TEST_F(WindowTest, ClickingAnOptionSetsTheRoundModeAndWritesTheSettingLine) {
     TSwitchPnl* overlay = Overlay(*window);
     ASSERT_NE(overlay, nullptr);
     ASSERT_EQ(overlay->Options().size(), 3u);  // SHARP: no F
-    const int lines = window->Engine().GetTape().Count();
+    const int lines = window->State().Engine().GetTape().Count();
     QTest::mouseClick(overlay, Qt::LeftButton, Qt::NoModifier, BoxCentre(*overlay, 2));
-    EXPECT_EQ(window->Engine().Config().roundMode, kRoundHalfUp);
+    EXPECT_EQ(window->State().Engine().Config().roundMode, kRoundHalfUp);
     EXPECT_FALSE(window->SelectorOpen());
-    const Tape& tape = window->Engine().GetTape();
+    const Tape& tape = window->State().Engine().GetTape();
     ASSERT_GT(tape.Count(), lines);
     const std::string_view line = tape.Line(tape.LastIndex()).Text();
     EXPECT_NE(line.find("5/4"), std::string_view::npos) << line;
@@ -84,7 +84,7 @@ TEST_F(WindowTest, TheOverlayTakesTheKeysWhileOpen) {
     QTest::mouseMove(overlay, QPoint(5, 5));
     EXPECT_EQ(overlay->Highlighted(), 6);
     QTest::keyClick(window.get(), Qt::Key_Return);
-    EXPECT_EQ(window->Engine().Config().digits, 8);
+    EXPECT_EQ(window->State().Engine().Config().digits, 8);
     EXPECT_FALSE(window->SelectorOpen());
 }
 
@@ -94,7 +94,7 @@ TEST_F(WindowTest, EscapeClosesTheOverlayNotTheCalculator) {
     QTest::keyClick(window.get(), Qt::Key_Escape);
     EXPECT_FALSE(window->SelectorOpen());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->Engine().Config().makerStyle, kMakerSharp);
+    EXPECT_EQ(window->State().Engine().Config().makerStyle, kMakerSharp);
 }
 
 TEST_F(WindowTest, TheRoundAndDecimalLabelsOpenTheirSelectors) {

@@ -156,10 +156,10 @@ TEST_P(StartupFromStoredSettings, ShowsTheCalculatorTakesAKeyAndWritesBackWhatIt
     Open();
     ASSERT_TRUE(window->isVisible());
     QTest::keyClick(window.get(), Qt::Key_7, Qt::KeypadModifier);
-    EXPECT_EQ(window->Engine().Registers().display, "7");
+    EXPECT_EQ(window->State().Engine().Registers().display, "7");
     EXPECT_EQ(ReadNumber(), "7");
 
-    const int makerStyle = window->Engine().Config().makerStyle;
+    const int makerStyle = window->State().Engine().Config().makerStyle;
     state->RunExitSteps();
     window.reset();
     state.reset();
@@ -198,7 +198,7 @@ TEST_F(CasioStart, ShowsTheCasioCalculatorAndKeepsItsSettingsThroughAnExit) {
         for (int x = cell.left(); x <= cell.right(); ++x) sheet.setPixel(x, y, qRgb(0, 128, 0));
     ASSERT_TRUE(sheet.save(QString::fromStdString(sheetFile), "BMP"));
     Open();
-    const CalculatorConfig& config = window->Engine().Config();
+    const CalculatorConfig& config = window->State().Engine().Config();
     EXPECT_EQ(config.makerStyle, kMakerCasio);
     EXPECT_EQ(config.roundMode, DefaultRoundMode(kMakerCasio));
     EXPECT_EQ(config.decimalMode, DefaultDecimalMode(kMakerCasio));
@@ -224,7 +224,7 @@ TEST_F(CasioStart, AChildInstanceStartsAsCasioOnItsOwnCopy) {
     const std::string mainFile = m_paths->Get(PathKind::SettingsFile, true);
     StoreCasio(mainFile);
     Open(false);
-    EXPECT_EQ(window->Engine().Config().makerStyle, kMakerCasio);
+    EXPECT_EQ(window->State().Engine().Config().makerStyle, kMakerCasio);
     const std::string childFile = m_paths->Get(PathKind::SettingsFile);
     ASSERT_NE(childFile, mainFile);
     EXPECT_EQ(SettingsFile(childFile).Read(settings::kDentakuType), kMakerCasio);

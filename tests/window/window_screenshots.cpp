@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
 
     const Scene scenes[] = {
         {"sharp.png", [](TfrmMain& w) { Type(w, u"1234567+0.25"_qs); }},
-        {"casio.png", [](TfrmMain& w) { w.Engine().SetMakerStyle(nubra::kMakerCasio); Type(w, u"2*3=="_qs); }},
+        {"casio.png", [](TfrmMain& w) { w.State().Engine().SetMakerStyle(nubra::kMakerCasio); Type(w, u"2*3=="_qs); }},
         {"mini.png", [](TfrmMain& w) { Type(w, u"1000*1.1="_qs); w.SetMiniSize(true); }},
         {"selector.png", [](TfrmMain& w) { w.OpenSelector(nubra::SelectorKind::Round); }},
         {"navigation.png", [](TfrmMain& w) { w.SetKeyNavigation(true); }},
