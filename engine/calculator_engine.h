@@ -57,13 +57,15 @@ public:
     void SetMakerStyle(int style);
     void SetAnswerCheck(bool on);
     void SetGrandTotalOn(bool on);
-    // A rate that is not a number text falls back to its default ("0.08", "0.1").
+    // A rate that is not a number text, or has more digits than the display holds, falls back
+    // to its default ("0.08", "0.1"). Set the digits first.
     void SetTaxRates(std::string_view rate1, std::string_view rate2);
     // 1 or 2 (anything else is 1); mark 47 shows the second rate.
     void SetActiveTaxRate(int rate);
     void SetKeepMemory(bool keep);
     // The memory as saved at the last exit; the M mark lights when it is not zero. A text that
-    // is not a number text, or a number too long for the memory register, leaves it at zero.
+    // is not a number text, or a number with more digits than the display holds (set the
+    // digits first), leaves it at zero.
     void RestoreMemory(std::string_view text);
     // The tape's verification check (KenzanCheck) and the date line after totals (KenzanAutoDate).
     void SetCheckOn(bool on);

@@ -1,5 +1,6 @@
 // The setting changes of the menus and the switch panel. Once start-up is over each change
 // leaves one setting line on the tape (a change repeated at once replaces its line).
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -19,8 +20,17 @@ constexpr std::string_view kSettingLineEnd = " >>";
 constexpr std::string_view kAnswerCheckPrefix = "ｱﾝｻｰﾁｪｯｸ:";
 constexpr std::string_view kGrandTotalPrefix = "ｸﾞﾗﾝﾄﾞﾄｰﾀﾙ:";
 
-std::string ValidRate(std::string_view rate, std::string_view fallback) {
-    return std::string(IsNumberText(rate) ? rate : fallback);
+// A stored number is taken only as the engine could have produced it: a number text with no
+// more digits than the display holds. Anything else (cut, garbled, from a wider setting) would
+// show as another number or overflow at the next key.
+bool FitsTheDigits(std::string_view text, int digits) {
+    if (!IsNumberText(text)) return false;
+    const auto count = std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return count <= digits;
+}
+
+std::string ValidRate(std::string_view rate, std::string_view fallback, int digits) {
+    return std::string(FitsTheDigits(rate, digits) ? rate : fallback);
 }
 
 }  // namespace
@@ -105,8 +115,8 @@ void CalculatorEngine::SetGrandTotalOn(bool on) {
 }
 
 void CalculatorEngine::SetTaxRates(std::string_view rate1, std::string_view rate2) {
-    m_config.taxRate1 = ValidRate(rate1, kDefaultTaxRate1);
-    m_config.taxRate2 = ValidRate(rate2, kDefaultTaxRate2);
+    m_config.taxRate1 = ValidRate(rate1, kDefaultTaxRate1, m_config.digits);
+    m_config.taxRate2 = ValidRate(rate2, kDefaultTaxRate2, m_config.digits);
     m_listener->SettingsChanged();
 }
 
@@ -121,9 +131,9 @@ void CalculatorEngine::SetKeepMemory(bool keep) { m_config.keepMemory = keep; }
 void CalculatorEngine::RestoreMemory(std::string_view text) {
     char canonical[kDecimalTextCapacity] = "0";
     if (IsNumberText(text)) CanonicalNumber(canonical, RegisterText::kCapacity, text);
-    // A number whose integer part the register cannot hold comes back as the overflow form:
-    // no memory was saved that way, so it is none.
-    if (canonical[0] == 'E') std::strcpy(canonical, "0");
+    // A number whose integer part the register cannot hold comes back as the overflow form, and
+    // one with more digits than the display holds was never saved by the calculator: no memory.
+    if (canonical[0] == 'E' || !FitsTheDigits(canonical, m_config.digits)) std::strcpy(canonical, "0");
     m_reg.memory = canonical;
     MemoryEnd();
 }

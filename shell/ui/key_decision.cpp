@@ -11,7 +11,6 @@ constexpr int kF4 = vk::kF1 + 3;
 constexpr int kF5 = vk::kF1 + 4;
 constexpr int kF6 = vk::kF1 + 5;
 constexpr int kF8 = vk::kF1 + 7;
-constexpr int kF10 = vk::kF1 + 9;
 
 bool IsWindowKey(int key) {
     return (key >= vk::kF1 && key <= kF4) || key == kF6;
@@ -51,7 +50,6 @@ KeyDown PlainKeyDown(int key, const KeyAssignments& keys) {
         case vk::kLetterC: return {.action = KeyDownAction::CopyMark};
         case kF8: return {.action = KeyDownAction::CloseLatestOrQuit};
         case vk::kEscape: return {.action = KeyDownAction::CloseWindow};
-        case kF10: return {};  // would open the menu bar
         default: break;
     }
     const int code = OperationCodeOfKey(keys, key);

@@ -89,28 +89,51 @@ TEST(Memory, RestoredAtStartLightsTheMark) {
     EXPECT_FALSE(bad.Lit(mark::kMemory));
 }
 
-// A saved memory longer than the memory register holds is no memory: it must not come back
-// as the overflow form and be recalled onto the display and the tape.
-TEST(Memory, RestoredNumberTooLongForTheRegisterIsZero) {
+// A saved memory is taken only as the calculator could have saved it: a number text with no
+// more digits than the display holds. Anything else must not come back as another number (cut
+// digits, a lost sign, an overflow form) on the display and the tape: the memory starts at 0.
+TEST(Memory, RestoredOnlyWhenItFitsTheDigits) {
     const struct {
+        int digits;
         const char* saved;
         const char* memory;
-        bool lit;
     } cases[] = {
-        {"12345678901234567890", "0", false},
-        {"-12345678901234567890123", "0", false},
-        {"00000000000000000000000000000000000000000000000000005", "5", true},
-        {"1234567890123456789", "1234567890123456789", true},
-        {"0.123456789012345678901", "0.12345678901234567", true},
+        {14, "1234567890123456789", "0"},      // more digits than the display
+        {14, "-9999999999999999999", "0"},     // a sign and too many digits
+        {14, "100000000000000", "0"},          // 15 digits at 14
+        {14, "12345678901234567890", "0"},     // longer than the register too
+        {14, "12abc", "0"},                    // not a number
+        {14, "", "0"},
+        {14, "99999999999998", "99999999999998"},
+        {14, "-123.45", "-123.45"},
+        {14, "0.1234567890123", "0.1234567890123"},
+        {14, "000000000000000000000000000005", "5"},  // leading zeros are no digits of the value
+        {8, "123456789", "0"},                 // 9 digits at 8
+        {8, "-12345678", "-12345678"},
     };
     for (const auto& c : cases) {
         EngineHarness h;
+        h.engine.SetDigits(c.digits);
         h.engine.RestoreMemory(c.saved);
         EXPECT_EQ(h.engine.Registers().memory, c.memory) << c.saved;
-        EXPECT_EQ(h.Lit(mark::kMemory), c.lit) << c.saved;
+        EXPECT_EQ(h.Lit(mark::kMemory), std::string_view(c.memory) != "0") << c.saved;
         h.Press("mr");
         EXPECT_EQ(h.Display(), c.memory) << c.saved;
+        h.Press("+ 1 =");
+        EXPECT_EQ(h.engine.Registers().errorState, 0) << c.saved;
     }
+}
+
+// Tax rates follow the same rule; a rate that does not fit falls back to its default.
+TEST(Memory, StoredTaxRatesFitTheDigits) {
+    EngineHarness h;
+    h.engine.SetDigits(8);
+    h.engine.SetTaxRates("0.123456789", "0.05");
+    EXPECT_EQ(h.engine.Config().taxRate1, "0.08");
+    EXPECT_EQ(h.engine.Config().taxRate2, "0.05");
+    h.engine.SetTaxRates("x", "1234567.89");
+    EXPECT_EQ(h.engine.Config().taxRate1, "0.08");
+    EXPECT_EQ(h.engine.Config().taxRate2, "0.1");
 }
 
 TEST(GrandTotal, SumsEqualsResultsRecallsAndClears) {

@@ -15,6 +15,7 @@ public:
     int AssignedKey(int code) const override {
         if (code >= opcode::kDigit1 && code <= opcode::kDigit9) return vk::kDigit0 + 1 + (code - opcode::kDigit1);
         if (code == opcode::kDigit0) return vk::kDigit0;
+        if (code == opcode::kMemoryRecall) return vk::kF1 + 9;  // F10, as in the standard set
         return 0;
     }
 };
@@ -51,7 +52,7 @@ TEST(KeyDecision, KeyDownByModifier) {
         {kF5, M::None, A::WindowKey},
         {kF8, M::None, A::CloseLatestOrQuit},
         {vk::kEscape, M::None, A::CloseWindow},
-        {kF10, M::None, A::Nothing},
+        {kF10, M::None, A::Dispatch, opcode::kMemoryRecall},  // through the key set like any key
         {vk::kContextMenu, M::None, A::ContextMenu},
         {vk::kContextMenu, M::Ctrl, A::ContextMenu},
         {kF1, M::Shift, A::WindowKey},

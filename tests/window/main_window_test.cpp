@@ -74,7 +74,9 @@ const TypedCase kTypedCases[] = {
     {"MainKeyboardThroughTheKeySet", {{Qt::Key_2}, {Qt::Key_Semicolon}, {Qt::Key_3}, {Qt::Key_Return}}, "5"},
     {"BackSpaceDeletesTheLastDigit", {{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_Backspace}}, "1"},
     {"DeleteIsC", {{Qt::Key_1}, {Qt::Key_2}, {Qt::Key_Delete}}, "0"},
-    {"UnassignedKeyDoesNothing", {{Qt::Key_4}, {Qt::Key_Q}, {Qt::Key_F10}}, "4"},
+    {"UnassignedKeyDoesNothing", {{Qt::Key_4}, {Qt::Key_Q}}, "4"},
+    {"F10RecallsTheMemory", {{Qt::Key_5}, {Qt::Key_F12}, {Qt::Key_1}, {Qt::Key_F10}}, "5"},
+    {"AfterF10ANewNumberStarts", {{Qt::Key_5}, {Qt::Key_F12}, {Qt::Key_1}, {Qt::Key_F10}, {Qt::Key_3}}, "3"},
     {"AltCombinationsPassOn", {{Qt::Key_4}, {Qt::Key_5, Qt::AltModifier}}, "4"},
     {"ShiftedKeysCalculateNothing", {{Qt::Key_4}, {Qt::Key_5, Qt::ShiftModifier}}, "4"},
 };

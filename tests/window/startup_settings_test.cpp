@@ -177,6 +177,39 @@ TEST_P(StartupFromStoredSettings, ShowsTheCalculatorTakesAKeyAndWritesBackWhatIt
 INSTANTIATE_TEST_SUITE_P(EveryStoredSetting, StartupFromStoredSettings, ::testing::ValuesIn(AllCases()),
                          [](const ::testing::TestParamInfo<StartupCase>& param) { return param.param.name; });
 
+// A stored memory starts as the memory only when the calculator could have saved it; F10
+// recalls it onto the LCD.
+struct StoredMemoryCase {
+    const char* name;
+    const char* digits;
+    const char* stored;
+    const char* recalled;  // as the LCD shows it
+};
+
+class StoredMemory : public WindowTest, public ::testing::WithParamInterface<StoredMemoryCase> {};
+
+TEST_P(StoredMemory, StartsAsTheMemoryOnlyWhenItFitsTheDigits) {
+    WriteSettingsFile(m_paths->Get(PathKind::SettingsFile, true),
+                      {{"Value", "MemoryOn", "1"}, {"Value", "MemoryRead", "1"},
+                       {"Value", "PanelDigit", GetParam().digits}, {"Value", "Memory", GetParam().stored}});
+    Open();
+    QTest::keyClick(window.get(), Qt::Key_F10);
+    EXPECT_EQ(ReadNumber(), GetParam().recalled);
+    EXPECT_EQ(window->State().Engine().Registers().memoryPresent, std::string_view(GetParam().recalled) != "0");
+}
+
+const StoredMemoryCase kStoredMemories[] = {
+    {"TooManyDigits", "14", "1234567890123456789", "0"},
+    {"SignWithTooManyDigits", "14", "-9999999999999999999", "0"},
+    {"FifteenDigitsAtFourteen", "14", "100000000000000", "0"},
+    {"NineDigitsAtEight", "8", "123456789", "0"},
+    {"Garbage", "14", "12,5", "0"},
+    {"Valid", "14", "-98765432109876", "-98765432109876"},
+    {"ValidAtEight", "8", "12345678", "12345678"},
+};
+INSTANTIATE_TEST_SUITE_P(Table, StoredMemory, ::testing::ValuesIn(kStoredMemories),
+                         [](const ::testing::TestParamInfo<StoredMemoryCase>& param) { return param.param.name; });
+
 // The maker style read back is the one stored, and the window shows its keys and defaults.
 class CasioStart : public WindowTest {
 protected:
