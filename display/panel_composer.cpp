@@ -14,6 +14,24 @@ constexpr int kRepeatedFrom = 52;
 constexpr int kRepeatedRows = 50;
 constexpr int kRepeatedTo = 62;
 
+// The pixels a panel carries as data for the window rather than as picture.
+constexpr skin::Pixel kSpecialPixels[] = {
+    skin::kLabelMarker,     skin::kAnswerLabelPixel,  skin::kInputLabelPixel,
+    skin::kRoundLabelPixel, skin::kDecimalLabelPixel,
+};
+
+// A panel with the red marker holds label colours on its bezel: on the window each of those
+// pixels shows the bezel beside it, so they read as colours without showing as dots.
+void CoverSpecialPixels(const QImage& frontPanel, QImage& composed) {
+    const skin::Pixel marker = skin::kLabelMarker;
+    if (!frontPanel.valid(marker.x, marker.y) ||
+        (frontPanel.pixel(marker.x, marker.y) & 0x00FFFFFF) != 0x00FF0000)
+        return;
+    for (const skin::Pixel pixel : kSpecialPixels)
+        if (composed.valid(pixel.x - 1, pixel.y) && composed.valid(pixel.x, pixel.y))
+            composed.setPixel(pixel.x, pixel.y, composed.pixel(pixel.x - 1, pixel.y));
+}
+
 }  // namespace
 
 QImage MakeFrontPanel(const QImage& olderPanel) {
@@ -40,6 +58,7 @@ QImage ComposePanel(const QImage& frontPanel, const QImage& background) {
     if (frontPanel.isNull()) return composed;
     const QRgb key = frontPanel.pixel(0, frontPanel.height() - 1);
     TransparentBlit(frontPanel, background, key, composed, 0, 0, skin::kPanelLeft, skin::kPanelTop);
+    CoverSpecialPixels(frontPanel, composed);
     return composed;
 }
 

@@ -20,6 +20,8 @@ QImage AdaptLcdGeometry(const SkinPictures& pictures, LcdDisplay& lcd);
 
 // The panel over the background: the panel's pixel (0, height - 1) is its transparent
 // colour, the background is read from the panel's place on the window.
+// When the panel's marker pixel is pure red, the marker and the label colour pixels show the
+// pixel to their left instead: they stay in the panel file, where the colours are read.
 QImage ComposePanel(const QImage& frontPanel, const QImage& background);
 
 }  // namespace nubra

@@ -8,6 +8,7 @@
 #include "display/key_face_layout.h"
 #include "display/key_faces.h"
 #include "display/panel_composer.h"
+#include "display/skin_files.h"
 #include "display/skin_pictures.h"
 #include "display/transparent_blit.h"
 #include "tape/operation_codes.h"
@@ -86,6 +87,45 @@ TEST(PanelTest, ComposedPanelShowsTheBackgroundThroughItsTransparentColour) {
     EXPECT_EQ(DecodeCoordinate(composed.pixel(0, 111)), QPoint(5, 114));
     EXPECT_EQ(DecodeCoordinate(composed.pixel(130, 50)), QPoint(135, 53));
     EXPECT_EQ(composed.pixel(1, 111), kInk);
+}
+
+TEST(PanelTest, SpecialPixelsShowTheBezelBesideThemOnlyWhenThePanelHasTheRedMarker) {
+    const skin::Pixel special[] = {skin::kLabelMarker, skin::kAnswerLabelPixel,
+                                   skin::kInputLabelPixel, skin::kRoundLabelPixel,
+                                   skin::kDecimalLabelPixel};
+    const QRgb bezel = qRgb(30, 30, 30);
+    const struct {
+        const char* name;
+        QRgb marker;
+        bool covered;
+    } cases[] = {
+        {"pure red marker", qRgb(255, 0, 0), true},
+        {"nearly red: ordinary picture", qRgb(254, 0, 0), false},
+        {"no marker", bezel, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage panel(261, 112, QImage::Format_RGB32);
+        panel.fill(bezel);
+        panel.setPixel(skin::kLabelMarker.x, skin::kLabelMarker.y, c.marker);
+        for (int i = 1; i < 5; ++i)
+            panel.setPixel(special[i].x, special[i].y, qRgb(10 * i, 200, 250));
+        // The background shows through beside the input pixel, and with the marker on it too.
+        panel.setPixel(skin::kInputLabelPixel.x - 1, skin::kInputLabelPixel.y, kKey);
+        panel.setPixel(0, 111, kKey);
+        const QImage composed = ComposePanel(panel, CoordinateImage(272, 400));
+        for (const skin::Pixel& p : special) {
+            const QRgb shown = composed.pixel(p.x, p.y);
+            if (c.covered)
+                EXPECT_EQ(shown, composed.pixel(p.x - 1, p.y)) << p.x;
+            else
+                EXPECT_EQ(shown, panel.pixel(p.x, p.y)) << p.x;
+        }
+        EXPECT_EQ(DecodeCoordinate(
+                      composed.pixel(skin::kInputLabelPixel.x - 1, skin::kInputLabelPixel.y)),
+                  QPoint(skin::kPanelLeft + skin::kInputLabelPixel.x - 1,
+                         skin::kPanelTop + skin::kInputLabelPixel.y));
+    }
 }
 
 TEST(KeyFaceTest, FacesAreCutAtTheirCellsWithoutTheLastTwoRows) {

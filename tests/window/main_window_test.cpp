@@ -161,6 +161,36 @@ TEST_F(WindowTest, WindowKeysGoToTheMenusAndCtrlArrowsMoveTheWindow) {
     EXPECT_EQ(window->pos(), before + QPoint(-10, 10));
 }
 
+TEST_F(WindowTest, TheSkinsSpecialPixelsGiveTheLabelColoursWithoutShowingAsDots) {
+    Open();
+    const QImage panel = SkinBitmap(skin::kDigitalPanelFile);
+    ASSERT_EQ(panel.pixel(skin::kLabelMarker.x, skin::kLabelMarker.y), qRgb(255, 0, 0));
+    const QImage screen = Screen();
+    const struct {
+        skin::Pixel pixel;
+        const char* label;  // the label that takes its colour, if any
+    } cases[] = {
+        {skin::kLabelMarker, nullptr},       {skin::kAnswerLabelPixel, "labAns"},
+        {skin::kInputLabelPixel, "labIpt"},  {skin::kRoundLabelPixel, "labRs"},
+        {skin::kDecimalLabelPixel, "labDc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pixel.x);
+        const QRgb data = panel.pixel(c.pixel.x, c.pixel.y);
+        if (c.label) {
+            auto* label = window->findChild<QLabel*>(QString::fromLatin1(c.label));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->palette().color(QPalette::WindowText).rgb(), data);
+        }
+        // On the window the point looks like the bezel on both sides of it.
+        const QPoint at(skin::kPanelLeft + c.pixel.x, skin::kPanelTop + c.pixel.y);
+        const QRgb shown = screen.pixel(at);
+        EXPECT_NE(shown, data);
+        EXPECT_EQ(shown, screen.pixel(at - QPoint(1, 0)));
+        EXPECT_EQ(shown, screen.pixel(at + QPoint(1, 0)));
+    }
+}
+
 TEST_F(WindowTest, MiniSizeShowsTheLcdOnly) {
     Open();
     window->SetMiniSize(true);
