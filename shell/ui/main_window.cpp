@@ -2,7 +2,10 @@
 // main_window_input.cpp, activation, start-up and exit in main_window_life.cpp.
 #include "shell/ui/main_window.h"
 
+#include <QGuiApplication>
 #include <QLayout>
+#include <QScreen>
+#include <vector>
 
 #include "display/key_face_layout.h"
 #include "display/lcd_layout.h"
@@ -13,6 +16,7 @@
 #include "shell/instances/instance_session.h"
 #include "shell/instances/instance_titles.h"
 #include "shell/ui/keypad_names.h"
+#include "shell/windows/window_placement.h"
 #include "shell/ui/main_window_parts.h"
 #include "platform/qt_text.h"
 
@@ -49,7 +53,7 @@ TfrmMain::TfrmMain(ProgramState& state, QWidget* parent)
     m_state.SetBeforeExit([this] { StoreBeforeExit(); });
     RefreshSettingsLabels();
     FitClientArea();
-    if (IsMainInstance() && m_window.rememberPositions) move(m_window.left, m_window.top);
+    PlaceAtStart();
     // Set before the first show, so the first activation has nothing to re-create.
     setWindowFlag(Qt::WindowStaysOnTopHint, m_window.alwaysOnTop);
     if (m_session != nullptr)
@@ -150,6 +154,26 @@ void TfrmMain::RefreshSettingsLabels() {
     m_parts->labels.ShowSettings(m_engine.Config(), m_window.keyNavigation);
     m_parts->labels.ShowAnswer(m_engine.AnswerLabel());
     m_parts->labels.ShowInput(m_engine.InputLabel());
+}
+
+// Centred without a remembered position (a child, or positions not remembered); a remembered
+// one is kept while the window can be seen, else brought onto the nearest screen.
+void TfrmMain::PlaceAtStart() {
+    std::optional<WindowPosition> remembered;
+    if (IsMainInstance() && m_window.rememberPositions) remembered = WindowPosition{m_window.left, m_window.top};
+    std::vector<ScreenRect> workAreas;
+    QList<QScreen*> screens = QGuiApplication::screens();
+    if (QScreen* primary = QGuiApplication::primaryScreen()) {
+        screens.removeAll(primary);
+        screens.prepend(primary);
+    }
+    for (const QScreen* screen : screens) {
+        const QRect area = screen->availableGeometry();
+        workAreas.push_back({area.left(), area.top(), area.width(), area.height()});
+    }
+    // Before the first show the window manager's frame is not known: the window itself is placed.
+    const WindowPosition position = CalculatorStartPosition(remembered, width(), height(), workAreas);
+    move(position.left, position.top);
 }
 
 void TfrmMain::FitClientArea() {

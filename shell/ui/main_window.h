@@ -123,6 +123,7 @@ private:
     void DrawFace(int code, bool pressed);
     void RefreshSettingsLabels();
     void FitClientArea();
+    void PlaceAtStart();
 
     // main_window_input.cpp: mouse and keyboard.
     void ConnectKeypad();

@@ -1,5 +1,7 @@
 #include "shell/windows/window_placement.h"
 
+#include <algorithm>
+
 #include "platform/virtual_keys.h"
 #include "shell/windows/window_kinds.h"
 
@@ -41,7 +43,38 @@ std::optional<WindowPosition> Above(const PlacementRequest& request, const Scree
     return WindowPosition{left, top};
 }
 
+bool Overlaps(const ScreenRect& a, const ScreenRect& b) {
+    return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
+}
+
+// How far a rectangle lies outside another, along each axis added up.
+long long DistanceBetween(const ScreenRect& a, const ScreenRect& b) {
+    const long long dx = std::max({0LL, 0LL + b.left - a.Right(), 0LL + a.left - b.Right()});
+    const long long dy = std::max({0LL, 0LL + b.top - a.Bottom(), 0LL + a.top - b.Bottom()});
+    return dx + dy;
+}
+
+// A start inside [low, high - size], or low when the size does not fit.
+int Within(int start, int size, int low, int high) { return std::max(low, std::min(start, high - size)); }
+
 }  // namespace
+
+WindowPosition CalculatorStartPosition(std::optional<WindowPosition> remembered, int width, int height,
+                                       std::span<const ScreenRect> workAreas) {
+    if (workAreas.empty()) return remembered.value_or(WindowPosition{});
+    if (!remembered) {
+        const ScreenRect& primary = workAreas.front();
+        return {primary.left + (primary.width - width) / 2, primary.top + (primary.height - height) / 2};
+    }
+    const ScreenRect window{remembered->left, remembered->top, width, height};
+    const ScreenRect* nearest = &workAreas.front();
+    for (const ScreenRect& area : workAreas) {
+        if (Overlaps(window, area)) return *remembered;
+        if (DistanceBetween(window, area) < DistanceBetween(window, *nearest)) nearest = &area;
+    }
+    return {Within(window.left, width, nearest->left, nearest->Right()),
+            Within(window.top, height, nearest->top, nearest->Bottom())};
+}
 
 std::optional<WindowPosition> RememberedPosition(const SettingsFile& settings, char code) {
     if (code == window::kMain) {

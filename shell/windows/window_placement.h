@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "settings/settings_file.h"
 
@@ -48,6 +49,13 @@ std::optional<WindowPosition> PlaceWindow(const PlacementRequest& request, bool 
 // The placement rules alone, without remembered positions (the anchor is the calculator, or
 // the tape window for the log viewer when it is open).
 WindowPosition PlaceAgainstAnchor(const PlacementRequest& request);
+
+// The calculator window's first position. Without a remembered position it is centred on the
+// first work area (the primary screen's). A remembered position is kept while any part of the
+// window lies on a screen; one wholly outside every screen is brought onto the nearest work
+// area, so the window can always be reached.
+WindowPosition CalculatorStartPosition(std::optional<WindowPosition> remembered, int width, int height,
+                                       std::span<const ScreenRect> workAreas);
 
 // Ctrl + Left, Up, Right or Down: the step of 10 pixels; nothing for other keys.
 std::optional<WindowPosition> MoveByKeyStep(int virtualKey);

@@ -95,6 +95,29 @@ TEST(PlaceWindow, RememberedPositionsAreUsedAsTheyAreForTheWindowsThatKeepThem) 
     EXPECT_EQ(PlaceWindow(request, true, settings), (WindowPosition{520, 200}));
 }
 
+// Two screens side by side, the primary one with a panel at the bottom; the calculator is
+// 272 x 420 with its frame.
+TEST(CalculatorStartPosition, CentredWithoutAMemoryKeptWhenVisibleBroughtBackWhenLost) {
+    const ScreenRect areas[] = {kPanelAtBottom, {1920, 0, 1280, 1024}};
+    const struct {
+        const char* name;
+        std::optional<WindowPosition> remembered;
+        WindowPosition expected;
+    } cases[] = {
+        {"nothing remembered: centred on the primary work area", std::nullopt, {824, 310}},
+        {"visible on the primary screen", WindowPosition{100, 100}, {100, 100}},
+        {"visible on the second screen", WindowPosition{2500, 600}, {2500, 600}},
+        {"only a corner visible is still visible", WindowPosition{-271, -419}, {-271, -419}},
+        {"far to the left: onto the primary screen's edge", WindowPosition{-5000, 300}, {0, 300}},
+        {"far below the second screen", WindowPosition{2000, 9000}, {2000, 604}},
+        {"beyond the right of both", WindowPosition{7000, -3000}, {2928, 0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CalculatorStartPosition(c.remembered, 272, 420, areas), c.expected) << c.name;
+    }
+    EXPECT_EQ(CalculatorStartPosition(WindowPosition{-5000, 0}, 272, 420, {}), (WindowPosition{-5000, 0}));
+}
+
 TEST(MoveByKeyStep, ArrowsMoveByTenPixels) {
     EXPECT_EQ(MoveByKeyStep(vk::kLeft), (WindowPosition{-10, 0}));
     EXPECT_EQ(MoveByKeyStep(vk::kUp), (WindowPosition{0, -10}));

@@ -4,6 +4,8 @@
 // navigation, a kept memory). Each start builds the real program state and calculator window
 // from the file, shows it, types a key, reads the painted LCD and closes through the exit
 // steps; what the program read must come back unchanged from the file it wrote.
+#include <QGuiApplication>
+#include <QScreen>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -209,6 +211,44 @@ const StoredMemoryCase kStoredMemories[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Table, StoredMemory, ::testing::ValuesIn(kStoredMemories),
                          [](const ::testing::TestParamInfo<StoredMemoryCase>& param) { return param.param.name; });
+
+// Where the calculator first appears on the offscreen platform's one screen.
+class StartPosition : public WindowTest {
+protected:
+    QPoint Centred() const {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize size = window->size();
+        return {area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2};
+    }
+    void Store(std::vector<StoredValue> values) { WriteSettingsFile(m_paths->Get(PathKind::SettingsFile, true), values); }
+};
+
+TEST_F(StartPosition, CentredWhenPositionsAreNotRemembered) {
+    Store({{"StartUp", "StartUpEndOn", "0"}, {"StartUp", "StartUpLeft", "7"}, {"StartUp", "StartUpTop", "9"}});
+    Open();
+    EXPECT_EQ(window->pos(), Centred());
+}
+
+TEST_F(StartPosition, ACentredChild) {
+    Store({{"StartUp", "StartUpLeft", "7"}, {"StartUp", "StartUpTop", "9"}});
+    Open(false);
+    EXPECT_EQ(window->pos(), Centred());
+}
+
+TEST_F(StartPosition, AVisibleRememberedPositionIsKeptALostOneBroughtBack) {
+    Store({{"StartUp", "StartUpLeft", "40"}, {"StartUp", "StartUpTop", "30"}});
+    Open();
+    EXPECT_EQ(window->pos(), QPoint(40, 30));
+    state->RunExitSteps();
+    window.reset();
+    state.reset();
+
+    Store({{"StartUp", "StartUpLeft", "-5000"}, {"StartUp", "StartUpTop", "30"}});
+    Open();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(area.intersects(window->frameGeometry())) << window->pos().x() << "," << window->pos().y();
+    EXPECT_EQ(window->pos(), QPoint(area.left(), 30));
+}
 
 // The maker style read back is the one stored, and the window shows its keys and defaults.
 class CasioStart : public WindowTest {
