@@ -13,7 +13,9 @@ struct KeysCase {
     int error;
 };
 
-void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.keys; }
+void PrintTo(const KeysCase& c, std::ostream* os) {
+    WriteCase(os, c.keys, "->", c.display, ErrorPart(c.error));
+}
 
 class SharpKeys : public ::testing::TestWithParam<KeysCase> {};
 

@@ -6,8 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "decimal/selectors.h"
 #include "engine/calculator_engine.h"
 #include "engine/recording_listener.h"
+#include "tests/support/case_text.h"
 
 namespace nubra::test {
 
@@ -17,6 +19,16 @@ namespace nubra::test {
 std::vector<int> KeyCodes(std::string_view keys);
 
 inline constexpr int kMakerDefault = -1;
+
+// "Rs:CT Dc:2" for the selectors a case sets, leaving out one left at kMakerDefault: a part
+// for WriteCase.
+inline std::string SelectorsPart(int roundMode, int decimalMode) {
+    std::string part;
+    if (roundMode != kMakerDefault) part = "Rs:" + RoundSelectorName(roundMode, false);
+    if (decimalMode != kMakerDefault)
+        part += (part.empty() ? "Dc:" : " Dc:") + DecimalSelectorName(decimalMode, false);
+    return part;
+}
 
 // An engine with a recording listener, started as a user would find it after choosing these
 // settings (kMakerDefault: the maker's default selector), with no date lines and a fixed clock.

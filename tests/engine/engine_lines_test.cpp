@@ -16,9 +16,7 @@ struct LinesCase {
     Lines lines;
 };
 
-void PrintTo(const LinesCase& c, std::ostream* os) {
-    *os << (c.maker == kMakerSharp ? "SHARP " : "CASIO ") << c.keys;
-}
+void PrintTo(const LinesCase& c, std::ostream* os) { WriteCase(os, MakerName(c.maker), c.keys); }
 
 class KeyLines : public ::testing::TestWithParam<LinesCase> {};
 

@@ -13,7 +13,9 @@ struct StyleCase {
     const char* casio;  // the display in CASIO style
 };
 
-void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.keys; }
+void PrintTo(const StyleCase& c, std::ostream* os) {
+    WriteCase(os, c.keys, "->", MakerName(kMakerSharp), c.sharp, MakerName(kMakerCasio), c.casio);
+}
 
 class BothStyles : public ::testing::TestWithParam<StyleCase> {};
 
@@ -116,7 +118,9 @@ struct RoundingCase {
     const char* display;
 };
 
-void PrintTo(const RoundingCase& c, std::ostream* os) { *os << c.keys; }
+void PrintTo(const RoundingCase& c, std::ostream* os) {
+    WriteCase(os, SelectorsPart(c.round, c.decimal), c.digits, "digits", c.keys, "->", c.display);
+}
 
 class Rounding : public ::testing::TestWithParam<RoundingCase> {};
 

@@ -15,7 +15,7 @@ struct PercentCase {
 };
 
 void PrintTo(const PercentCase& c, std::ostream* os) {
-    *os << (c.maker == kMakerSharp ? "SHARP " : "CASIO ") << c.keys;
+    WriteCase(os, MakerName(c.maker), c.keys, "->", c.display, ErrorPart(c.error));
 }
 
 class Percent : public ::testing::TestWithParam<PercentCase> {};

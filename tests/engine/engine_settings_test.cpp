@@ -50,7 +50,7 @@ struct SettingLineCase {
     std::vector<std::string> lines;
 };
 
-void PrintTo(const SettingLineCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SettingLineCase& c, std::ostream* os) { WriteCase(os, c.name); }
 
 class SettingLines : public ::testing::TestWithParam<SettingLineCase> {};
 

@@ -16,7 +16,9 @@ struct TaxCase {
     std::vector<std::string> lastLines;  // the tax group at the end of the tape
 };
 
-void PrintTo(const TaxCase& c, std::ostream* os) { *os << c.keys; }
+void PrintTo(const TaxCase& c, std::ostream* os) {
+    WriteCase(os, MakerName(c.maker), SelectorsPart(c.round, c.decimal), c.keys, "->", c.display);
+}
 
 class TaxKeys : public ::testing::TestWithParam<TaxCase> {};
 
@@ -152,7 +154,9 @@ struct AnswerCase {
     bool lit;
 };
 
-void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.keys; }
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    WriteCase(os, c.keys, "->", c.lit ? "lit" : "not lit");
+}
 
 class AnswerCheck : public ::testing::TestWithParam<AnswerCase> {};
 

@@ -30,7 +30,8 @@ struct ZeroCase {
     std::vector<int> marks;
 };
 
-void PrintTo(const ZeroCase& c, std::ostream* os) { *os << c.keys; }
+// The case's name, which is also its test name.
+void PrintTo(const ZeroCase& c, std::ostream* os) { *os << c.name; }
 
 bool SignedZero(std::string_view text) { return text.starts_with('-') && IsZeroText(text); }
 

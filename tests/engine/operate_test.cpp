@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "decimal/decimal.h"
+#include "decimal/selectors.h"
 #include "tape/operation_codes.h"
+#include "tests/support/case_text.h"
 
 namespace nubra {
 namespace {
@@ -20,9 +22,15 @@ struct OperateCase {
     bool divideByZero;
 };
 
+// The mode as a part: "%" for the percent forms, "mode N" for another non-plain mode.
+std::string ModePart(int mode) {
+    if (mode == opcode::kPercent) return "%";
+    return mode == opcode::kModePlain ? std::string() : "mode " + std::to_string(mode);
+}
+
 void PrintTo(const OperateCase& c, std::ostream* os) {
-    *os << (c.maker == kMakerSharp ? "SHARP " : "CASIO ") << c.x << " op" << c.op << " " << c.y
-        << (c.mode == opcode::kPercent ? " %" : "");
+    test::WriteCase(os, MakerName(c.maker), c.x, "op" + std::to_string(c.op), c.y, ModePart(c.mode),
+                    "->", c.result, c.divideByZero ? "divide by zero" : "");
 }
 
 class OperateTable : public ::testing::TestWithParam<OperateCase> {};

@@ -59,6 +59,9 @@ struct TypedCase {
     const char* shown;
 };
 
+// The case's name, which is also its test name.
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
 class TypedKeys : public WindowTest, public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(TypedKeys, ReachTheEngine) {

@@ -33,6 +33,9 @@ struct StartupCase {
     std::vector<StoredValue> stored;
 };
 
+// The case's name, which is also its test name.
+void PrintTo(const StartupCase& c, std::ostream* os) { *os << c.name; }
+
 std::string NameOf(std::string text) {
     for (char& c : text)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
