@@ -191,6 +191,8 @@ struct StoredMemoryCase {
     const char* recalled;  // as the LCD shows it
 };
 
+void PrintTo(const StoredMemoryCase& c, std::ostream* os) { *os << c.name; }
+
 class StoredMemory : public WindowTest, public ::testing::WithParamInterface<StoredMemoryCase> {};
 
 TEST_P(StoredMemory, StartsAsTheMemoryOnlyWhenItFitsTheDigits) {
