@@ -1,5 +1,6 @@
 #include "shell/ui/main_labels.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 #include "decimal/selectors.h"
@@ -26,6 +27,25 @@ PressableLabel* MakeLabel(QWidget* parent, const char* name, const QRect& rect, 
     font.setPixelSize(11);
     label->setFont(font);
     return label;
+}
+
+// The answer and the input: the proportional face draws the point as a dot and the
+// separator with a tail, so 1,025 and 0.3333333 are told apart at a glance. A number too
+// long for the label at the reading size steps down one pixel rather than being cut.
+constexpr int kNumberSize = 12;
+constexpr int kLongNumberSize = 11;
+
+QFont NumberFont(int pixelSize) {
+    QFont font(u"ＭＳ Ｐゴシック"_qs);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+void ShowNumber(QLabel* label, const QString& text) {
+    const QFont font = NumberFont(kNumberSize);
+    const bool fits = QFontMetrics(font).horizontalAdvance(text) <= label->width();
+    label->setFont(fits ? font : NumberFont(kLongNumberSize));
+    label->setText(text);
 }
 
 void Colour(QLabel* label, QRgb colour) {
@@ -80,7 +100,7 @@ void MainLabels::ShowSettings(const CalculatorConfig& config, bool navigationOn)
     m_navigation->setVisible(navigationOn);
 }
 
-void MainLabels::ShowAnswer(std::string_view text) { m_answer->setText(SjisToQString(text)); }
-void MainLabels::ShowInput(std::string_view text) { m_input->setText(SjisToQString(text)); }
+void MainLabels::ShowAnswer(std::string_view text) { ShowNumber(m_answer, SjisToQString(text)); }
+void MainLabels::ShowInput(std::string_view text) { ShowNumber(m_input, SjisToQString(text)); }
 
 }  // namespace nubra

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "shell/instances/instance_session.h"
 #include "shell/instances/instance_titles.h"
@@ -49,11 +50,21 @@ void TfrmMain::Activated() {
 }
 
 void TfrmMain::ApplyAlwaysOnTop() {
-    const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    if (onTop == m_window.alwaysOnTop) return;
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, m_window.alwaysOnTop);
-    if (wasVisible) show();
+    Qt::WindowFlags flags = windowFlags();
+    if (flags.testFlag(Qt::WindowStaysOnTopHint) == m_window.alwaysOnTop) return;
+    flags.setFlag(Qt::WindowStaysOnTopHint, m_window.alwaysOnTop);
+    QWindow* native = windowHandle();
+    if (native == nullptr) {
+        // No native window yet: the flag goes along when it is made.
+        setWindowFlags(flags);
+        return;
+    }
+    // Changed on the existing native window, so the window manager sees no new window (no
+    // flicker, no jump); the widget keeps the same flags, so a later show does not undo them.
+    const QPoint position = pos();
+    native->setFlags(flags);
+    overrideWindowFlags(flags);
+    if (pos() != position) move(position);
 }
 
 void TfrmMain::FinishStartup() {

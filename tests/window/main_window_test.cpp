@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QWindow>
 
 #include "dialogs/key_table.h"
 #include "display/key_faces.h"
@@ -191,6 +193,47 @@ TEST_F(WindowTest, TheSkinsSpecialPixelsGiveTheLabelColoursWithoutShowingAsDots)
         EXPECT_NE(shown, data);
         EXPECT_EQ(shown, screen.pixel(at - QPoint(1, 0)));
         EXPECT_EQ(shown, screen.pixel(at + QPoint(1, 0)));
+
+// The flag changes on the shown window itself: a new native window would flicker or jump.
+TEST_F(WindowTest, AlwaysOnTopKeepsTheNativeWindowAndItsPlace) {
+    Open();
+    window->move(window->pos() + QPoint(37, 23));
+    const QPoint position = window->pos();
+    QWindow* native = window->windowHandle();
+    ASSERT_NE(native, nullptr);
+    const WId id = window->internalWinId();
+    // Hidden and shown again, the native window would be unmapped and mapped: a flicker.
+    QSignalSpy visibility(native, &QWindow::visibleChanged);
+    const bool initially = window->AlwaysOnTop();
+    for (bool on : {!initially, initially, !initially}) {
+        window->SetAlwaysOnTop(on);
+        EXPECT_EQ(window->windowHandle(), native);
+        EXPECT_EQ(window->internalWinId(), id);
+        EXPECT_EQ(window->windowHandle()->winId(), id);
+        EXPECT_EQ(native->flags().testFlag(Qt::WindowStaysOnTopHint), on);
+        EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->pos(), position);
+        EXPECT_EQ(visibility.count(), 0);
+    }
+    // Hidden to the tray and shown again, the window keeps the flag it was given.
+    window->hide();
+    window->show();
+    EXPECT_EQ(native->flags().testFlag(Qt::WindowStaysOnTopHint), !initially);
+    EXPECT_EQ(window->internalWinId(), id);
+}
+
+// The longest answer and input at the number size or one pixel below it: never cut.
+TEST_F(WindowTest, TheLongestNumbersFitTheirLabels) {
+    Open();
+    Type(window.get(), {{Qt::Key_Minus, kPad}});
+    for (int i = 0; i < 13; ++i) Type(window.get(), {{Qt::Key_9, kPad}});
+    Type(window.get(), {{Qt::Key_Period, kPad}, {Qt::Key_9, kPad}, {Qt::Key_Minus, kPad}});
+    for (const char* name : {"labAns", "labIpt"}) {
+        auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr);
+        EXPECT_GE(label->text().size(), 19) << name << ": " << label->text().toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << name;
     }
 }
 

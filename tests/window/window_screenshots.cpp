@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
         {"casio.png", [](TfrmMain& w) { w.State().Engine().SetMakerStyle(nubra::kMakerCasio); Type(w, u"2*3=="_qs); }},
         {"mini.png", [](TfrmMain& w) { Type(w, u"1000*1.1="_qs); w.SetMiniSize(true); }},
         {"selector.png", [](TfrmMain& w) { w.OpenSelector(nubra::SelectorKind::Round); }},
+        // A separator and a point side by side under the LCD: they must not look alike.
+        {"labels.png", [](TfrmMain& w) { Type(w, u"1024.6666667+0.3333333="_qs); }},
         {"navigation.png", [](TfrmMain& w) { w.SetKeyNavigation(true); }},
         {"error.png", [](TfrmMain& w) { Type(w, u"1/0="_qs); }},
     };
