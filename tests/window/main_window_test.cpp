@@ -193,6 +193,8 @@ TEST_F(WindowTest, TheSkinsSpecialPixelsGiveTheLabelColoursWithoutShowingAsDots)
         EXPECT_NE(shown, data);
         EXPECT_EQ(shown, screen.pixel(at - QPoint(1, 0)));
         EXPECT_EQ(shown, screen.pixel(at + QPoint(1, 0)));
+    }
+}
 
 // The flag changes on the shown window itself: a new native window would flicker or jump.
 TEST_F(WindowTest, AlwaysOnTopKeepsTheNativeWindowAndItsPlace) {
