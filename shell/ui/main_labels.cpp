@@ -31,9 +31,9 @@ PressableLabel* MakeLabel(QWidget* parent, const char* name, const QRect& rect, 
 
 // The answer and the input: the proportional face draws the point as a dot and the
 // separator with a tail, so 1,025 and 0.3333333 are told apart at a glance. A number too
-// long for the label at the reading size steps down one pixel rather than being cut.
+// long for the label at the reading size steps down a pixel at a time rather than being cut.
 constexpr int kNumberSize = 12;
-constexpr int kLongNumberSize = 11;
+constexpr int kSmallestNumberSize = 9;
 
 QFont NumberFont(int pixelSize) {
     QFont font(u"ＭＳ Ｐゴシック"_qs);
@@ -42,9 +42,9 @@ QFont NumberFont(int pixelSize) {
 }
 
 void ShowNumber(QLabel* label, const QString& text) {
-    const QFont font = NumberFont(kNumberSize);
-    const bool fits = QFontMetrics(font).horizontalAdvance(text) <= label->width();
-    label->setFont(fits ? font : NumberFont(kLongNumberSize));
+    int size = kNumberSize;
+    while (size > kSmallestNumberSize && QFontMetrics(NumberFont(size)).horizontalAdvance(text) > label->width()) --size;
+    label->setFont(NumberFont(size));
     label->setText(text);
 }
 

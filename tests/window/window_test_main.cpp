@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "shell/ui/font_substitutions.h"
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(home.path() + u"/run"_qs);
     QFile::setPermissions(home.path() + u"/run"_qs, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QApplication app(argc, argv);
+    nubra::InstallFontSubstitutions();  // the faces the program itself uses
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
