@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cerrno>
 
 namespace nubra {
@@ -33,21 +34,30 @@ void SetHandler(void (*handler)(int)) {
 
 }  // namespace
 
-TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
-    if (g_pipe[0] >= 0) return;  // another object already listens
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_pipe) != 0) return;
-    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::ReadPending);
+bool TerminationSignals::CatchEarly() {
+    if (g_pipe[0] >= 0) return true;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_pipe) != 0) return false;
     SetHandler(WriteSignalToPipe);
+    return true;
 }
 
+TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {}
+
 TerminationSignals::~TerminationSignals() {
-    if (m_notifier == nullptr) return;
+    if (g_pipe[0] < 0) return;
     SetHandler(SIG_DFL);
     delete m_notifier;
     ::close(g_pipe[0]);
     ::close(g_pipe[1]);
     g_pipe[0] = g_pipe[1] = -1;
+}
+
+void TerminationSignals::Listen() {
+    if (m_notifier != nullptr || !CatchEarly()) return;
+    m_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::ReadPending);
+    // What arrived during start-up is reported from inside the event loop, where ending works.
+    QTimer::singleShot(0, this, &TerminationSignals::ReadPending);
 }
 
 void TerminationSignals::ReadPending() {

@@ -26,13 +26,18 @@ settings_complete() {
   grep -aq '^DentakuType=' "$file" && grep -aq '^KeyPanelOn=' "$file"
 }
 
-aborts=0 incomplete=0 strays=0 notmain=0 ended=0
+aborts=0 hung=0 incomplete=0 strays=0 notmain=0 ended=0
 for round in $(seq "$rounds"); do
   "$program" 2>>"$home/stderr" &
   pid=$!
   sleep "$(awk -v s="$RANDOM" 'BEGIN { srand(s); printf "%.3f", rand() * 1.5 }')"
   signal=$(shuf -n 1 -e TERM INT HUP)
   kill -s "$signal" "$pid" 2>/dev/null
+  # A program that does not end within 20 s after the signal counts as hung and is killed.
+  for _ in $(seq 400); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+  if kill -0 "$pid" 2>/dev/null; then
+    hung=$((hung + 1)); echo "round $round: still running 20 s after SIG$signal"; kill -9 "$pid"
+  fi
   wait "$pid"; code=$?
   ended=$((ended + 1))
   if [ "$code" -ne 0 ]; then aborts=$((aborts + 1)); echo "round $round: SIG$signal gave exit code $code"; fi
@@ -48,6 +53,6 @@ for round in $(seq "$rounds"); do
   kill -s TERM "$next" 2>/dev/null; wait "$next"
   [ "$main" -eq 1 ] || { notmain=$((notmain + 1)); echo "round $round: the next start did not answer as the main instance"; }
 done
-echo "rounds: $ended, aborts or non-zero exits: $aborts, incomplete settings files: $incomplete," \
+echo "rounds: $ended, aborts or non-zero exits: $aborts, hung: $hung, incomplete settings files: $incomplete," \
      "temporary files left: $strays, next start not main: $notmain"
-[ $((aborts + incomplete + strays + notmain)) -eq 0 ]
+[ $((aborts + hung + incomplete + strays + notmain)) -eq 0 ]

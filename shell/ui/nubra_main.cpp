@@ -20,6 +20,8 @@
 #include "skins/standard_skin_copy.h"
 
 int main(int argc, char* argv[]) {
+    // A signal during start-up is kept until the exit steps can run.
+    nubra::TerminationSignals::CatchEarly();
     std::optional<nubra::DisplayConnectionGuard> displayGuard(std::in_place, "nubra");
     QApplication app(argc, argv);
     displayGuard.reset();
@@ -50,6 +52,7 @@ int main(int argc, char* argv[]) {
             QCoreApplication::exit(0);
         };
         QObject::connect(&endSignals, &nubra::TerminationSignals::terminationRequested, &app, endFromOutside);
+        endSignals.Listen();
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, [&](QSessionManager& manager) {
             manager.setRestartHint(QSessionManager::RestartNever);
             endFromOutside();

@@ -140,6 +140,17 @@ TEST_P(EndedFromOutside, RunsTheExitStepsAndEndsWithZero) {
     EXPECT_TRUE(WaitUntil([&] { return AnswersAsMain(); }));
 }
 
+// A signal while the program is still starting is kept until the exit steps can run.
+TEST_P(EndedFromOutside, ASignalDuringStartUpEndsItCleanly) {
+    StartNubra();
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(SystemFolder()); }, 20000));
+    ASSERT_EQ(::kill(static_cast<pid_t>(m_nubra.processId()), GetParam()), 0);
+    ASSERT_TRUE(m_nubra.waitForFinished(15000));
+    EXPECT_EQ(m_nubra.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_nubra.exitCode(), 0);
+    EXPECT_FALSE(AnswersAsMain());
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, EndedFromOutside, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const ::testing::TestParamInfo<int>& signal) {
                              return std::string(sigabbrev_np(signal.param));
