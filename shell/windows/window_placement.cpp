@@ -43,19 +43,30 @@ std::optional<WindowPosition> Above(const PlacementRequest& request, const Scree
     return WindowPosition{left, top};
 }
 
-bool Overlaps(const ScreenRect& a, const ScreenRect& b) {
-    return a.left < b.Right() && b.left < a.Right() && a.top < b.Bottom() && b.top < a.Bottom();
+// Edges in 64 bits: a remembered position may be any int, and its far edge beyond int.
+struct Edges {
+    long long left, top, right, bottom;
+};
+
+Edges EdgesOf(const ScreenRect& r) {
+    return {r.left, r.top, 0LL + r.left + r.width, 0LL + r.top + r.height};
+}
+
+bool Overlaps(const Edges& a, const Edges& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 // How far a rectangle lies outside another, along each axis added up.
-long long DistanceBetween(const ScreenRect& a, const ScreenRect& b) {
-    const long long dx = std::max({0LL, 0LL + b.left - a.Right(), 0LL + a.left - b.Right()});
-    const long long dy = std::max({0LL, 0LL + b.top - a.Bottom(), 0LL + a.top - b.Bottom()});
+long long DistanceBetween(const Edges& a, const Edges& b) {
+    const long long dx = std::max({0LL, b.left - a.right, a.left - b.right});
+    const long long dy = std::max({0LL, b.top - a.bottom, a.top - b.bottom});
     return dx + dy;
 }
 
 // A start inside [low, high - size], or low when the size does not fit.
-int Within(int start, int size, int low, int high) { return std::max(low, std::min(start, high - size)); }
+int Within(long long start, int size, long long low, long long high) {
+    return static_cast<int>(std::max(low, std::min(start, high - size)));
+}
 
 }  // namespace
 
@@ -66,14 +77,15 @@ WindowPosition CalculatorStartPosition(std::optional<WindowPosition> remembered,
         const ScreenRect& primary = workAreas.front();
         return {primary.left + (primary.width - width) / 2, primary.top + (primary.height - height) / 2};
     }
-    const ScreenRect window{remembered->left, remembered->top, width, height};
-    const ScreenRect* nearest = &workAreas.front();
+    const Edges window = EdgesOf({remembered->left, remembered->top, width, height});
+    Edges nearest = EdgesOf(workAreas.front());
     for (const ScreenRect& area : workAreas) {
-        if (Overlaps(window, area)) return *remembered;
-        if (DistanceBetween(window, area) < DistanceBetween(window, *nearest)) nearest = &area;
+        const Edges edges = EdgesOf(area);
+        if (Overlaps(window, edges)) return *remembered;
+        if (DistanceBetween(window, edges) < DistanceBetween(window, nearest)) nearest = edges;
     }
-    return {Within(window.left, width, nearest->left, nearest->Right()),
-            Within(window.top, height, nearest->top, nearest->Bottom())};
+    return {Within(window.left, width, nearest.left, nearest.right),
+            Within(window.top, height, nearest.top, nearest.bottom)};
 }
 
 std::optional<WindowPosition> RememberedPosition(const SettingsFile& settings, char code) {

@@ -111,6 +111,8 @@ TEST(CalculatorStartPosition, CentredWithoutAMemoryKeptWhenVisibleBroughtBackWhe
         {"far to the left: onto the primary screen's edge", WindowPosition{-5000, 300}, {0, 300}},
         {"far below the second screen", WindowPosition{2000, 9000}, {2000, 604}},
         {"beyond the right of both", WindowPosition{7000, -3000}, {2928, 0}},
+        {"at the far end of the numbers", WindowPosition{2147483647, 2147483647}, {2928, 604}},
+        {"at the near end of the numbers", WindowPosition{-2147483647 - 1, 300}, {0, 300}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CalculatorStartPosition(c.remembered, 272, 420, areas), c.expected) << c.name;
