@@ -69,6 +69,8 @@ public:
     void RestoreMemory(std::string_view text);
     // The tape's verification check (KenzanCheck) and the date line after totals (KenzanAutoDate).
     void SetCheckOn(bool on);
+    // The tape window's switch of the check: the setting line "検算機能:ON >>" goes on the tape.
+    void SwitchCheck(bool on);
     void SetAutoDate(bool on);
     // The standard skin's marks (true) or a legacy skin's, which keeps 47, 55 and K apart.
     void SetNewMarkLayout(bool newLayout);

@@ -140,6 +140,11 @@ void CalculatorEngine::RestoreMemory(std::string_view text) {
 
 void CalculatorEngine::SetCheckOn(bool on) { m_check.enabled = on; }
 
+void CalculatorEngine::SwitchCheck(bool on) {
+    m_check.enabled = on;
+    WriteSettingLine("検算機能:", on ? "検算機能:ON" : "検算機能:OFF");
+}
+
 void CalculatorEngine::SetAutoDate(bool on) { m_autoDate = on; }
 
 void CalculatorEngine::SetNewMarkLayout(bool newLayout) { m_newMarkLayout = newLayout; }

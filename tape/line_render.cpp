@@ -16,9 +16,13 @@ bool IsTotalCode(int code) {
 
 // Lines of a recalculation show their text and the code's mark with " <<"; a first-run
 // total keeps its separators.
-std::string RecalculationLine(std::string_view text, int code, int kind, int makerStyle) {
+std::string RecalculationNumber(std::string_view text, int code, int kind) {
     const bool separated = kind == kKindFirstRun && IsTotalCode(code) && !text.empty();
-    std::string line = separated ? SeparatedNumber(text) : std::string(text);
+    return separated ? SeparatedNumber(text) : std::string(text);
+}
+
+std::string RecalculationLine(std::string_view text, int code, int kind, int makerStyle) {
+    std::string line = RecalculationNumber(text, code, kind);
     line += LineMark(code, makerStyle);
     line += " <<";
     return line;
@@ -156,6 +160,13 @@ std::string RenderLine(std::string_view text, int code, int kind, int makerStyle
         line += Marker(code, kind);
     }
     return capacity == 0 ? std::string() : CutToBytes(line, capacity - 1);
+}
+
+RenderedNumber RenderedNumberOf(const TapeLine& line) {
+    if (line.kind == kKindRecalcInfo || line.kind == kKindFirstRun) {
+        return {{}, RecalculationNumber(line.Text(), line.code, line.kind)};
+    }
+    return {Prefix(line.code), NumberColumn(line.Text(), line.code)};
 }
 
 std::string RenderLine(const TapeLine& line, int makerStyle, std::size_t capacity) {

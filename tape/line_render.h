@@ -21,8 +21,13 @@ std::string RenderLine(std::string_view text, int code, int kind, int makerStyle
 std::string RenderLine(const TapeLine& line, int makerStyle,
                        std::size_t capacity = kLogLineCapacity);
 
-// A number text with thousands separators, as the tape shows it ("1234.5" -> "1,234.5").
-std::string SeparatedNumber(std::string_view number);
+// The number as it stands at the start of the rendered line, after its prefix ("…TAX "): the
+// two-colour display draws it once more in red over the black text.
+struct RenderedNumber {
+    std::string_view prefix;
+    std::string number;
+};
+RenderedNumber RenderedNumberOf(const TapeLine& line);
 // A number text with thousands separators, as the tape shows it ("1234.5" -> "1,234.5").
 std::string SeparatedNumber(std::string_view number);
 // The five-byte mark column of a code (empty for a code without mark).

@@ -1,0 +1,15 @@
+// The calculation around a tape line as text, one rendered line after another with CR LF
+// between them: what the popups show of the tape window's cursor line.
+#pragma once
+
+#include <string>
+
+#include "tape/tape.h"
+
+namespace nubra {
+
+// From the line after the separator before `cursor` to the line before the next separator at
+// or after it. Shift-JIS, no line break at the end; empty for an empty tape.
+std::string CalculationText(const Tape& tape, int cursor, int makerStyle);
+
+}  // namespace nubra
