@@ -153,6 +153,7 @@ std::string CalculatorMenus::OpenWindowCodes() { return m_registry.OpenWindows()
 
 void CalculatorMenus::BeforeExit() {
     m_tray.SetResident(false);
+    for (const auto& [code, opener] : m_windows) opener->StoreSettings();
     if (m_window.IsMainInstance()) WriteOpenWindowPositions();
 }
 

@@ -41,9 +41,10 @@ private:
     QSize m_itemSize;
 };
 
-ContextMenuLayout LayoutFor(const QFont& font) {
+ContextMenuLayout LayoutFor(const QFont& font, const QString& widestCaption) {
     const QFontMetrics metrics(font);
-    return ContextMenuLayout(metrics.horizontalAdvance(u"0"_qs), metrics.horizontalAdvance(u"クリップボードへコピー (C)"_qs),
+    const QString caption = widestCaption.isEmpty() ? u"クリップボードへコピー (C)"_qs : widestCaption;
+    return ContextMenuLayout(metrics.horizontalAdvance(u"0"_qs), metrics.horizontalAdvance(caption),
                              metrics.horizontalAdvance(u"[SHARP]"_qs), metrics.height());
 }
 
@@ -64,8 +65,8 @@ QString WithoutAccessMarker(const QString& caption) {
 
 }  // namespace
 
-DrawnMenu::DrawnMenu(bool switches, QWidget* parent)
-    : QMenu(parent), m_font(u"MS UI Gothic"_qs, kFontPoints), m_layout(LayoutFor(m_font)) {
+DrawnMenu::DrawnMenu(bool switches, QWidget* parent, const QString& widestCaption)
+    : QMenu(parent), m_font(u"MS UI Gothic"_qs, kFontPoints), m_layout(LayoutFor(m_font, widestCaption)) {
     setFont(m_font);
     const int tag = switches ? ContextMenuLayout::kFirstSwitchTag : 1;
     auto* style = new DrawnMenuStyle(QSize(m_layout.ItemWidth(tag), m_layout.ItemHeight()));

@@ -15,7 +15,8 @@ namespace nubra {
 class DrawnMenu : public QMenu {
 public:
     // switches: the menu holds the six switch items (caption and value columns).
-    DrawnMenu(bool switches, QWidget* parent = nullptr);
+    // widestCaption sizes the caption column; empty: the calculator's right-click menu.
+    DrawnMenu(bool switches, QWidget* parent = nullptr, const QString& widestCaption = {});
 
     const ContextMenuLayout& Layout() const { return m_layout; }
     // The items' background: a shade under the button colour, so the white lines that part

@@ -15,6 +15,14 @@
 
 namespace nubra {
 
+// A window whose settings are written when it closes, and by the exit steps while it is still
+// open, so a program ended from outside loses none of them.
+class StoredWindow {
+public:
+    virtual ~StoredWindow() = default;
+    virtual void StoreSettings() = 0;
+};
+
 class QtSecondaryWindow : public QObject, public SecondaryWindow {
 public:
     // Makes the window, parented to the calculator window; null when it cannot be made.
@@ -32,6 +40,8 @@ public:
 
     // The open window, or null.
     QWidget* Widget() const { return m_widget; }
+    // An open window that keeps settings writes them now.
+    void StoreSettings();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -277,7 +277,7 @@ void TfrmMain::PanelRepaintRequested() {
     RebuildKeyImages();
 }
 
-void TfrmMain::TapeChanged() {}
+void TfrmMain::TapeChanged() { emit tapeChanged(); }
 
 void TfrmMain::WindowKeyPressed(int code) {
     switch (code) {

@@ -92,6 +92,12 @@ public:
 signals:
     // A selector, the maker style, the digits or the tax rate changed.
     void settingsChanged();
+    // The engine's tape gained or lost lines: an open tape window follows.
+    void tapeChanged();
+    // Shift + Delete, Up, Down, PageUp, PageDown (virtual-key codes) for the open tape window.
+    void tapeWindowKey(int virtualKey);
+    // The wheel over the calculator: 10000 away from the user, 10001 towards.
+    void tapeWindowScroll(int scrollCode);
 
 protected:
     bool event(QEvent* event) override;

@@ -32,7 +32,7 @@ void TfrmMain::ConnectKeypad() {
     connect(panel, &MainPanel::backgroundPressed, this, &TfrmMain::CloseSelector);
     connect(panel, &MainPanel::contextMenuRequested, this, &TfrmMain::ShowContextMenu);
     connect(panel, &MainPanel::wheelScrolled, this, [this](int scrollCode) {
-        if (m_menus) m_menus->TapeWindowScroll(scrollCode);
+        emit tapeWindowScroll(scrollCode);
         setFocus();
     });
     for (PictureView* lcdArea : {m_parts->numberPanel, m_parts->markStrip}) {
@@ -115,7 +115,7 @@ void TfrmMain::HandleKeyDown(QKeyEvent* event) {
             if (m_menus) m_menus->WindowKey(key.virtualKey);
             return;
         case KeyDownAction::TapeWindowKey:
-            if (m_menus) m_menus->TapeWindowKey(key.virtualKey);
+            emit tapeWindowKey(key.virtualKey);
             setFocus();
             return;
         case KeyDownAction::ToggleNavigation: SetKeyNavigation(!m_window.keyNavigation); return;

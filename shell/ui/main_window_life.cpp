@@ -128,8 +128,8 @@ void TfrmMain::StoreOpenWindows() {
 }
 
 void TfrmMain::StoreBeforeExit() {
-    if (!IsMainInstance()) return;
     if (m_menus) m_menus->BeforeExit();
+    if (!IsMainInstance()) return;
     m_window.left = x();
     m_window.top = y();
 }

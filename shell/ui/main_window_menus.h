@@ -20,10 +20,6 @@ public:
     // F8: closes the most recently activated secondary window; false when none is open, and
     // the main window then asks to quit.
     virtual bool CloseLatestWindow() { return false; }
-    // Shift + Delete, Up, Down, PageUp, PageDown for the open tape window.
-    virtual void TapeWindowKey(int /*virtualKey*/) {}
-    // The mouse wheel over the main window: 10000 away from the user, 10001 towards.
-    virtual void TapeWindowScroll(int /*scrollCode*/) {}
     // A key of the keypad that opens a window (operation codes 10, 22..26).
     virtual void EngineWindowKey(int /*code*/) {}
 
