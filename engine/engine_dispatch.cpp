@@ -55,6 +55,7 @@ void CalculatorEngine::Dispatch(int code) {
                        code == opcode::kClearAllSecond || code == opcode::kTaxRateSwitch ||
                        code == opcode::kEquals;
     if (!known) return;
+    const unsigned tapeRevision = m_tape.Revision();
     m_listener->KeyFacePressed(code);
     if (IsWindowKey(code)) {
         m_listener->WindowKeyPressed(code);
@@ -123,6 +124,8 @@ void CalculatorEngine::Dispatch(int code) {
                 break;
         }
     }
+    // Whatever lines the key wrote, an open tape window shows them once the key is done.
+    if (m_tape.Revision() != tapeRevision) RefreshTape();
     m_listener->EnlargedDisplayRefreshRequested();
     ReturnFocus();
 }

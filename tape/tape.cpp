@@ -21,17 +21,20 @@ void Tape::EnsureRoomFor(std::size_t lines) {
 }
 
 void Tape::Append(std::string_view text, int code, int kind) {
+    ++m_revision;
     EnsureRoomFor(m_lines.size() + 1);
     m_lines.emplace_back(text, code, kind);
 }
 
 void Tape::RemoveLast(int n) {
+    ++m_revision;
     if (n <= 0) return;
     const auto removed = std::min(static_cast<std::size_t>(n), m_lines.size());
     m_lines.resize(m_lines.size() - removed);
 }
 
 void Tape::Clear() {
+    ++m_revision;
     std::vector<TapeLine>().swap(m_lines);
     m_room = kTapeBlockLines;
     m_lines.reserve(kTapeBlockLines);
@@ -43,10 +46,12 @@ const TapeLine& Tape::Line(int index) const {
 }
 
 TapeLine* Tape::MutableLine(int index) {
+    ++m_revision;
     return Contains(index) ? &m_lines[static_cast<std::size_t>(index)] : nullptr;
 }
 
 bool Tape::InsertAt(int index, const TapeLine& line) {
+    ++m_revision;
     if (index < 0 || index > Count()) return false;
     EnsureRoomFor(m_lines.size() + 1);
     m_lines.insert(m_lines.begin() + index, line);
@@ -54,12 +59,14 @@ bool Tape::InsertAt(int index, const TapeLine& line) {
 }
 
 bool Tape::EraseAt(int index) {
+    ++m_revision;
     if (!Contains(index)) return false;
     m_lines.erase(m_lines.begin() + index);
     return true;
 }
 
 bool Tape::ReplaceRange(int first, int last, std::span<const TapeLine> lines) {
+    ++m_revision;
     if (first < 0 || first > Count() || last < first - 1 || last >= Count()) return false;
     const auto begin = m_lines.begin() + first;
     m_lines.erase(begin, m_lines.begin() + last + 1);

@@ -59,6 +59,10 @@ public:
     // false and nothing changed when the range does not lie in the tape.
     bool ReplaceRange(int first, int last, std::span<const TapeLine> lines);
 
+    // Changes with every change of the lines (and every hand-out of a line to change), so a
+    // window can tell whether it must redraw.
+    unsigned Revision() const { return m_revision; }
+
     // The highest index whose kind is not kKindSetting, 0 when there is none.
     int LastNonSettingIndex() const;
 
@@ -67,6 +71,7 @@ private:
 
     std::vector<TapeLine> m_lines;
     int m_room = 0;
+    unsigned m_revision = 0;
 };
 
 }  // namespace nubra

@@ -19,7 +19,8 @@ bool QtSecondaryWindow::Open() {
     widget->installEventFilter(this);
     // However the window closed (its close button, Escape, the registry), it leaves the list.
     connect(widget, &QObject::destroyed, this, [this] { m_registry.RemoveWindow(m_code); });
-    widget->adjustSize();
+    // A window that sized itself (from its stored size) keeps that size.
+    if (!widget->testAttribute(Qt::WA_Resized)) widget->adjustSize();
     if (m_place) {
         if (const auto position = m_place(m_code, widget->frameGeometry().size())) {
             widget->move(position->left, position->top);

@@ -69,10 +69,9 @@ void TfrmKenzan::ReadSettings() {
 }
 
 void TfrmKenzan::StoreSettings() {
-    if (centralWidget()) {
-        m_settings.clientWidth = centralWidget()->width();
-        m_settings.clientHeight = centralWidget()->height();
-    }
+    // The client area is the window below its menu bar, as the window was sized from it.
+    m_settings.clientWidth = width();
+    m_settings.clientHeight = height() - menuBar()->sizeHint().height();
     m_settings.autoScroll = m_memory.view.autoScroll;
     m_settings.wheelLines = m_memory.view.wheelLines;
     WriteTapeWindowSettings(m_state.Settings(), m_settings, m_state.Engine(), m_state.WindowState());

@@ -128,8 +128,8 @@ void TfrmMain::StoreOpenWindows() {
 }
 
 void TfrmMain::StoreBeforeExit() {
-    if (m_menus) m_menus->BeforeExit();
     if (!IsMainInstance()) return;
+    if (m_menus) m_menus->BeforeExit();
     m_window.left = x();
     m_window.top = y();
 }

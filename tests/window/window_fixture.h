@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,14 +61,19 @@ protected:
         ASSERT_TRUE(CopyStandardSkin(ShippedStandardSkinFolder(NUBRA_TEST_PROGRAM_DIR), *m_paths).complete);
     }
 
-    // The window as the program shows it, its start-up steps done.
-    void Open(bool mainInstance = true) {
+    // The window as the program shows it, its start-up steps done. installMenus: the menus
+    // the window gets; by default a recorder of what it asked of them.
+    void Open(bool mainInstance = true, const std::function<void(TfrmMain&)>& installMenus = {}) {
         if (!mainInstance) m_paths->SetInstanceRole(false, 0);
         state = std::make_unique<ProgramState>(*m_paths, nullptr);
         window = std::make_unique<TfrmMain>(*state);
         window->SetQuestionSink(&questions);
         window->SetMessageSink(&questions);
-        window->InstallMenus(std::make_unique<RecordingMenus>(menuCalls));
+        if (installMenus) {
+            installMenus(*window);
+        } else {
+            window->InstallMenus(std::make_unique<RecordingMenus>(menuCalls));
+        }
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->FinishStartup();
