@@ -1,6 +1,7 @@
 // The setters: replacements, the maker-style switch and the setting lines they leave.
 #include <gtest/gtest.h>
 
+#include "tape/line_codes.h"
 #include "tape/operation_codes.h"
 #include "tests/engine/engine_keys.h"
 
@@ -95,6 +96,42 @@ INSTANTIATE_TEST_SUITE_P(
                                           e.SetRoundMode(kRoundUp);
                                       },
                                       {"DIGIT:12 >>|999", "Rs:UP Dc:F >>|999"}}));
+
+// The tape window's check switch writes its own setting line, replacing a trailing one.
+TEST(Settings, CheckSwitchLeavesItsSettingLine) {
+    EngineHarness h;
+    h.engine.SwitchCheck(false);
+    EXPECT_FALSE(h.engine.GetCheck().enabled);
+    EXPECT_EQ(h.Lines(), (std::vector<std::string>{"検算機能:OFF >>|999"}));
+    h.engine.SwitchCheck(true);
+    EXPECT_TRUE(h.engine.GetCheck().enabled);
+    EXPECT_EQ(h.Lines(), (std::vector<std::string>{"検算機能:ON >>|999"}));
+    EXPECT_EQ(h.engine.GetTape().Line(1).kind, kKindSetting);
+
+    h.engine.SetDigits(12);
+    h.engine.SwitchCheck(false);
+    EXPECT_EQ(h.Lines(), (std::vector<std::string>{"検算機能:ON >>|999", "DIGIT:12 >>|999",
+                                                   "検算機能:OFF >>|999"}))
+        << "another setting in between keeps both";
+}
+
+TEST(Settings, CheckSwitchDecidesTheMarksOfARepeatedCalculation) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        EngineHarness h;
+        h.Press("2 + 3 =");
+        h.engine.SwitchCheck(on);
+        h.Press("2 + 3 =");
+        const Tape& tape = h.engine.GetTape();
+        // 0 separator, 1..3 the first run, 4 separator, 5 the setting line, 6 separator,
+        // 7..9 the repeat
+        ASSERT_EQ(tape.Count(), 10);
+        EXPECT_EQ(tape.Line(5).code, kCodeSetting);
+        for (int i = 7; i <= 9; ++i) {
+            EXPECT_EQ(tape.Line(i).kind, on ? kKindMatched : kKindPlain) << i;
+        }
+    }
+}
 
 TEST(Settings, LegacyPercentTypeStartsInCasioStyleWithAMessage) {
     CalculatorEngine engine;
