@@ -15,6 +15,14 @@
 
 namespace nubra {
 
+// A window that keeps something of its own (its settings, a file): when the program ends
+// with the window open, the exit steps ask it to store that before the settings are written.
+class StoresAtExit {
+public:
+    virtual ~StoresAtExit() = default;
+    virtual void StoreAtExit() = 0;
+};
+
 class QtSecondaryWindow : public QObject, public SecondaryWindow {
 public:
     // Makes the window, parented to the calculator window; null when it cannot be made.

@@ -12,6 +12,7 @@
 
 #include "settings/data_folder.h"
 #include "shell/instances/instance_runtime_folder.h"
+#include "shell/formula_window/formula_window_plug.h"
 #include "shell/instances/instance_session.h"
 #include "shell/menus/calculator_menus.h"
 #include "shell/ui/font_substitutions.h"
@@ -43,7 +44,7 @@ int main(int argc, char* argv[]) {
         // The state first: the stored settings reach the engine before any window listens.
         nubra::ProgramState state(paths, &session);
         auto window = std::make_unique<nubra::TfrmMain>(state);
-        nubra::InstallCalculatorMenus(*window);
+        nubra::PlugFormulaWindow(nubra::InstallCalculatorMenus(*window), *window);
         // Ended from outside: store what closing the calculator would, run the exit steps while
         // the window still stands, then leave the message loop (and any dialog's) with 0.
         const auto endFromOutside = [&] {
