@@ -22,7 +22,8 @@ public:
 
     // The answer as computed (no grouping), "error" after a failure, "" before any.
     const std::string& Answer() const { return m_answer; }
-    // The answer pane: GroupAnswer for grouping 2 to 5, else the answer wrapped at `width`.
+    // The answer pane: GroupAnswer for grouping 2 to 5 (in a pane narrower than its lines,
+    // as many whole groups per line as fit), else the answer wrapped at `width`.
     std::string AnswerPane(int grouping, int width) const;
     // The message pane: the canonical formula, or the error message and the marked text,
     // each wrapped at `width`.

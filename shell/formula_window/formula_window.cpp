@@ -34,8 +34,9 @@ QPlainTextEdit* MakePane(QWidget* parent, const QString& name, bool readOnly) {
     pane->setObjectName(name);
     pane->setFrameShape(QFrame::NoFrame);
     pane->setReadOnly(readOnly);
-    // The message and answer are wrapped by the window, at whole characters.
-    if (readOnly) pane->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The window wraps the message and answer at whole characters; a grouped answer's lines
+    // that are wider than the pane (large fonts) break between groups rather than scroll.
+    pane->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     return pane;
 }
 

@@ -209,6 +209,8 @@ void TfrmSushiki::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_shown) return;
     m_shown = true;
+    // Opening fits a new window into part of the screen; the stored size wins.
+    resize(m_values.clientWidth, m_values.clientHeight);
     Layout();
     m_calc->setFocus();
 }

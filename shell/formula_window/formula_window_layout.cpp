@@ -1,6 +1,7 @@
 // Where the formula window's controls go: panes stacked on the left, the button panel on the
 // right, the status bar and size grip at the bottom; and the pane colours.
 #include <QMouseEvent>
+#include <QTextDocument>
 
 #include "shell/formula_window/formula_window.h"
 #include "shell/ui/picture_view.h"
@@ -56,8 +57,13 @@ int TfrmSushiki::WrapWidth() const {
     return std::max(1, fit - 1);
 }
 
+// About 50 pixels, but never less than two lines: an error's message and its marked formula
+// stay in sight at the large sizes.
 int TfrmSushiki::MessagePaneHeight() const {
-    return MessageLines(m_values.fontSize) * m_msg->fontMetrics().horizontalAdvance(u'0') + 2;
+    const QFontMetrics metrics = m_msg->fontMetrics();
+    const int designed = MessageLines(m_values.fontSize) * metrics.horizontalAdvance(u'0') + 2;
+    const int twoLines = 2 * metrics.lineSpacing() + 2 * static_cast<int>(m_msg->document()->documentMargin()) + 2;
+    return std::max(designed, twoLines);
 }
 
 QSize TfrmSushiki::MinimumClientSize() const {

@@ -41,6 +41,31 @@ TEST(FormulaWindowModel, WideAnswerRegroupsWithoutLosingDigits) {
     }
 }
 
+TEST(FormulaWindowModel, GroupsFitANarrowPaneWholeAndAligned) {
+    FormulaWindowModel model;
+    model.Present(Calculate("(10^100-1)/9+1/3", 100, 100));
+    const std::string wide = model.AnswerPane(3, 40);
+    EXPECT_EQ(wide.substr(0, wide.find('\r')), "   1 111 111 111 111 111 111 111");  // GroupAnswer's own lines
+    const std::string narrow = model.AnswerPane(3, 20);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start <= narrow.size();) {
+        const std::size_t end = std::min(narrow.find("\r\n", start), narrow.size());
+        lines.push_back(narrow.substr(start, end - start));
+        start = end + 2;
+    }
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "   1 111 111 111 ");
+    EXPECT_EQ(lines[1], " 111 111 111 111 ");
+    for (const std::string& line : lines) EXPECT_LE(line.size(), 20u) << line;
+    // The point keeps its column: the first fraction group follows it directly.
+    EXPECT_NE(narrow.find("111.333"), std::string::npos);
+    std::string digits;
+    for (char c : narrow) {
+        if (c != ' ' && c != '\r' && c != '\n') digits += c;
+    }
+    EXPECT_EQ(digits, model.Answer());
+}
+
 TEST(FormulaWindowModel, MessagePaneWrapsTheCanonicalFormulaOrTheError) {
     FormulaWindowModel model;
     model.Present(Calculate("√２+sin30"));

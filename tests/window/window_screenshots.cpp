@@ -1,8 +1,10 @@
 // Pictures of the calculator window in the states a reviewer looks at: both maker styles,
-// mini size, the selector overlay, key navigation and an error. Not a test: run it under a
+// mini size, the selector overlay, key navigation and an error; and of the formula window in
+// its colour schemes and font sizes, with a wide answer and with an error. Not a test: run it under a
 // display (scripts/screenshots.sh uses Xvfb) and look at the pictures.
 #include <QApplication>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -11,7 +13,11 @@
 
 #include "decimal/selectors.h"
 #include "settings/data_folder.h"
+#include "platform/qt_text.h"
+#include "shell/formula_window/formula_window.h"
+#include "shell/formula_window/formula_window_plug.h"
 #include "shell/menus/calculator_menus.h"
+#include "shell/windows/window_kinds.h"
 #include "shell/ui/font_substitutions.h"
 #include "shell/ui/main_window.h"
 #include "skins/standard_skin_copy.h"
@@ -32,6 +38,47 @@ struct Scene {
     const char* file;
     std::function<void(TfrmMain&)> prepare;
 };
+
+// The formula window: the stored settings it opens with, then a formula calculated.
+struct FormulaScene {
+    const char* file;
+    int fontSize;
+    int colour;
+    int grouping;
+    const char16_t* formula;
+};
+
+bool DrawFormulaScene(const FormulaScene& scene, const QString& outFolder) {
+    QTemporaryDir home;
+    nubra::DataPaths paths(home.path().toStdString() + "/Nubra/", nubra::RunningProgramFolder());
+    nubra::PrepareDataFolder(paths);
+    nubra::CopyStandardSkin(paths);
+    nubra::ProgramState state(paths, nullptr);
+    auto window = std::make_unique<TfrmMain>(state);
+    nubra::CalculatorMenus& menus = nubra::InstallCalculatorMenus(*window);
+    nubra::PlugFormulaWindow(menus, *window);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) return false;
+    window->FinishStartup();
+    nubra::SettingsFile& settings = state.Settings();
+    settings.Write(nubra::settings::kSushikiFontSize, scene.fontSize);
+    settings.Write(nubra::settings::kAnswerColour, scene.colour);
+    settings.Write(nubra::settings::kGrouping, scene.grouping);
+    settings.Write(nubra::settings::kIntegerDigits, 100);
+    settings.Write(nubra::settings::kFractionDigits, 100);
+    menus.Registry().ToggleWindow(nubra::window::kFormula, false);
+    auto* formula = window->findChild<nubra::TfrmSushiki*>();
+    if (!formula || !QTest::qWaitForWindowExposed(formula)) return false;
+    auto* input = formula->findChild<QPlainTextEdit*>(u"Calc"_qs);
+    input->setPlainText(QString::fromUtf16(scene.formula));
+    formula->Calculate();
+    for (int waited = 0; formula->Busy() && waited < 5000; waited += 10) QTest::qWait(10);
+    QTest::qWait(50);
+    const QString path = outFolder + u"/"_qs + QString::fromLatin1(scene.file);
+    formula->grab().save(path);
+    std::printf("%s\n", path.toLocal8Bit().constData());
+    return true;
+}
 
 }  // namespace
 
@@ -67,6 +114,19 @@ int main(int argc, char** argv) {
         const QString path = outFolder + u"/"_qs + QString::fromLatin1(scene.file);
         window->grab().save(path);
         std::printf("%s\n", path.toLocal8Bit().constData());
+    }
+    // A 100 + 100-digit answer in every colour scheme, the smallest and largest fonts, an error.
+    constexpr const char16_t* kWide = u"(10^100-1)/9+sin(1)/3";
+    const FormulaScene formulaScenes[] = {
+        {"formula_colour0.png", 14, 0, 3, kWide}, {"formula_colour1.png", 14, 1, 3, kWide},
+        {"formula_colour2.png", 14, 2, 4, kWide}, {"formula_colour3.png", 14, 3, 5, kWide},
+        {"formula_colour4.png", 14, 4, 2, kWide}, {"formula_colour5.png", 14, 5, 0, kWide},
+        {"formula_10pt.png", 10, 1, 3, kWide},    {"formula_22pt.png", 22, 1, 3, kWide},
+        {"formula_error.png", 14, 1, 3, u"√２×(3+sin30))÷√-4"},
+        {"formula_error_22pt.png", 22, 3, 3, u"2*/3"},
+    };
+    for (const FormulaScene& scene : formulaScenes) {
+        if (!DrawFormulaScene(scene, outFolder)) return 1;
     }
     return 0;
 }
