@@ -96,6 +96,11 @@ protected:
         ASSERT_TRUE(WaitFor([this] { return !Formula()->Busy(); }));
     }
 
+    void WidestDigits() {
+        Formula()->findChild<QComboBox*>(u"MaxSeisubu"_qs)->setCurrentIndex(99);
+        Formula()->findChild<QComboBox*>(u"MaxSyosubu"_qs)->setCurrentIndex(99);
+    }
+
     std::string FormulaFile() const { return m_paths->Get(PathKind::FormulaTextFile); }
 
     WindowRegistry* registry = nullptr;
@@ -149,8 +154,7 @@ TEST_F(FormulaWindowTest, CtrlEnterCalculatesWithoutALineBreak) {
 
 TEST_F(FormulaWindowTest, AWideAnswerIsRegroupedWithoutANewCalculation) {
     OpenFormula();
-    Formula()->findChild<QComboBox*>(u"MaxSeisubu"_qs)->setCurrentIndex(99);
-    Formula()->findChild<QComboBox*>(u"MaxSyosubu"_qs)->setCurrentIndex(99);
+    WidestDigits();
     QSignalSpy calculations(Formula(), &TfrmSushiki::calculated);
     TypeAndCalculate(u"(10^100-1)/9+1/3"_qs);
     ASSERT_EQ(calculations.count(), 1);
@@ -329,8 +333,7 @@ TEST_F(FormulaWindowTest, CtrlKeysClearMoveAndStepThroughFormulas) {
 
 TEST_F(FormulaWindowTest, ALongCalculationIsStoppedByEscapeAndTheWindowGoesOn) {
     OpenFormula();
-    Formula()->findChild<QComboBox*>(u"MaxSeisubu"_qs)->setCurrentIndex(99);
-    Formula()->findChild<QComboBox*>(u"MaxSyosubu"_qs)->setCurrentIndex(99);
+    WidestDigits();
     TypeAndCalculate(u"1+1"_qs);
     Pane("Calc")->setPlainText(LongFormula());
     QTest::keyClick(Pane("Calc"), Qt::Key_Return, Qt::ControlModifier);
@@ -348,8 +351,7 @@ TEST_F(FormulaWindowTest, ALongCalculationIsStoppedByEscapeAndTheWindowGoesOn) {
 
 TEST_F(FormulaWindowTest, ALongCalculationAnswersAsTheSynchronousOneAndClosingStopsIt) {
     OpenFormula();
-    Formula()->findChild<QComboBox*>(u"MaxSeisubu"_qs)->setCurrentIndex(99);
-    Formula()->findChild<QComboBox*>(u"MaxSyosubu"_qs)->setCurrentIndex(99);
+    WidestDigits();
     QSignalSpy calculations(Formula(), &TfrmSushiki::calculated);
     TypeAndCalculate(LongFormula());
     ASSERT_EQ(calculations.count(), 1);

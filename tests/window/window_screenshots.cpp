@@ -39,6 +39,28 @@ struct Scene {
     std::function<void(TfrmMain&)> prepare;
 };
 
+// The program on a fresh data folder: the calculator with its menus and the formula window
+// plugged in, shown and started.
+struct ShownProgram {
+    ShownProgram() : paths(home.path().toStdString() + "/Nubra/", nubra::RunningProgramFolder()) {
+        nubra::PrepareDataFolder(paths);
+        nubra::CopyStandardSkin(paths);
+        state = std::make_unique<nubra::ProgramState>(paths, nullptr);
+        window = std::make_unique<TfrmMain>(*state);
+        menus = &nubra::InstallCalculatorMenus(*window);
+        nubra::PlugFormulaWindow(*menus, *window);
+        window->show();
+        shown = QTest::qWaitForWindowExposed(window.get());
+        window->FinishStartup();
+    }
+    QTemporaryDir home;
+    nubra::DataPaths paths;
+    std::unique_ptr<nubra::ProgramState> state;
+    std::unique_ptr<TfrmMain> window;
+    nubra::CalculatorMenus* menus = nullptr;
+    bool shown = false;
+};
+
 // The formula window: the stored settings it opens with, then a formula calculated.
 struct FormulaScene {
     const char* file;
@@ -49,25 +71,16 @@ struct FormulaScene {
 };
 
 bool DrawFormulaScene(const FormulaScene& scene, const QString& outFolder) {
-    QTemporaryDir home;
-    nubra::DataPaths paths(home.path().toStdString() + "/Nubra/", nubra::RunningProgramFolder());
-    nubra::PrepareDataFolder(paths);
-    nubra::CopyStandardSkin(paths);
-    nubra::ProgramState state(paths, nullptr);
-    auto window = std::make_unique<TfrmMain>(state);
-    nubra::CalculatorMenus& menus = nubra::InstallCalculatorMenus(*window);
-    nubra::PlugFormulaWindow(menus, *window);
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) return false;
-    window->FinishStartup();
-    nubra::SettingsFile& settings = state.Settings();
+    ShownProgram program;
+    if (!program.shown) return false;
+    nubra::SettingsFile& settings = program.state->Settings();
     settings.Write(nubra::settings::kSushikiFontSize, scene.fontSize);
     settings.Write(nubra::settings::kAnswerColour, scene.colour);
     settings.Write(nubra::settings::kGrouping, scene.grouping);
     settings.Write(nubra::settings::kIntegerDigits, 100);
     settings.Write(nubra::settings::kFractionDigits, 100);
-    menus.Registry().ToggleWindow(nubra::window::kFormula, false);
-    auto* formula = window->findChild<nubra::TfrmSushiki*>();
+    program.menus->Registry().ToggleWindow(nubra::window::kFormula, false);
+    auto* formula = program.window->findChild<nubra::TfrmSushiki*>();
     if (!formula || !QTest::qWaitForWindowExposed(formula)) return false;
     auto* input = formula->findChild<QPlainTextEdit*>(u"Calc"_qs);
     input->setPlainText(QString::fromUtf16(scene.formula));
@@ -99,16 +112,9 @@ int main(int argc, char** argv) {
         {"error.png", [](TfrmMain& w) { Type(w, u"1/0="_qs); }},
     };
     for (const Scene& scene : scenes) {
-        QTemporaryDir home;
-        nubra::DataPaths paths(home.path().toStdString() + "/Nubra/", nubra::RunningProgramFolder());
-        nubra::PrepareDataFolder(paths);
-        nubra::CopyStandardSkin(paths);
-        nubra::ProgramState state(paths, nullptr);
-        auto window = std::make_unique<TfrmMain>(state);
-        nubra::InstallCalculatorMenus(*window);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) return 1;
-        window->FinishStartup();
+        ShownProgram program;
+        if (!program.shown) return 1;
+        auto& window = program.window;
         scene.prepare(*window);
         QTest::qWait(50);
         const QString path = outFolder + u"/"_qs + QString::fromLatin1(scene.file);
