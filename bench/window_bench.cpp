@@ -1,15 +1,24 @@
 // The calculator window's speed as a user feels it: from creating the window to its first
 // painted picture (skin loaded, LCD and keypad drawn), and from a key press to the repaint of
-// the number panel. Runs on the display it finds, else offscreen.
+// the number panel; and the formula window's, from pressing 計算 to the answer painted, for
+// an everyday formula and for the slowest 5000-character formula found (nested functions at
+// 100 + 100 digits, on the worker). Runs on the display it finds, else offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "settings/data_folder.h"
+#include "shell/formula_window/formula_window.h"
+#include "shell/formula_window/formula_window_plug.h"
+#include "shell/menus/calculator_menus.h"
+#include "shell/windows/window_kinds.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/picture_view.h"
 #include "skins/standard_skin_copy.h"
@@ -87,6 +96,57 @@ void BM_KeyPressToRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KeyPressToRepaint)->Unit(benchmark::kMicrosecond);
+
+// The calculator with the formula window open at 100 + 100 digits.
+struct OpenFormulaWindow {
+    OpenFormulaWindow() {
+        program = std::make_unique<nubra::ProgramState>(folder.paths, nullptr);
+        window = std::make_unique<nubra::TfrmMain>(*program);
+        nubra::CalculatorMenus& menus = nubra::InstallCalculatorMenus(*window);
+        nubra::PlugFormulaWindow(menus, *window);
+        window->show();
+        QTest::qWaitForWindowExposed(window.get());
+        window->FinishStartup();
+        menus.Registry().ToggleWindow(nubra::window::kFormula, false);
+        formula = window->findChild<nubra::TfrmSushiki*>();
+        QTest::qWaitForWindowExposed(formula);
+        formula->findChild<QComboBox*>(u"MaxSeisubu"_qs)->setCurrentIndex(99);
+        formula->findChild<QComboBox*>(u"MaxSyosubu"_qs)->setCurrentIndex(99);
+        formula->findChild<QPlainTextEdit*>(u"Ans"_qs)->viewport()->installEventFilter(&counter);
+    }
+    DataFolder folder;
+    std::unique_ptr<nubra::ProgramState> program;
+    std::unique_ptr<nubra::TfrmMain> window;
+    nubra::TfrmSushiki* formula = nullptr;
+    PaintCounter counter;
+};
+
+void CalculateToPaint(benchmark::State& state, const QString& formulaText) {
+    OpenFormulaWindow open;
+    open.formula->findChild<QPlainTextEdit*>(u"Calc"_qs)->setPlainText(formulaText);
+    auto* button = open.formula->findChild<QPushButton*>(u"btKeisan"_qs);
+    for (auto _ : state) {
+        bool done = false;
+        const auto connection =
+            QObject::connect(open.formula, &nubra::TfrmSushiki::calculated, [&done] { done = true; });
+        const int before = open.counter.paints;
+        QTest::mouseClick(button, Qt::LeftButton);
+        while (!done || open.counter.paints == before) QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QObject::disconnect(connection);
+    }
+}
+
+void BM_CalculateToAnswerPainted(benchmark::State& state) {
+    CalculateToPaint(state, u"sin(1)+exp(2)*ln(3)/sqrt(5)"_qs);
+}
+BENCHMARK(BM_CalculateToAnswerPainted)->Unit(benchmark::kMillisecond);
+
+void BM_SlowestFormulaToAnswerPainted(benchmark::State& state) {
+    CalculateToPaint(state, u"asin(sin("_qs.repeated(400) + u"1.5707963267948966192313216916397514420985846996875529"_qs +
+                                u"))"_qs.repeated(400));
+}
+BENCHMARK(BM_SlowestFormulaToAnswerPainted)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace
 

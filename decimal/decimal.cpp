@@ -198,7 +198,9 @@ void LoadAligned(Whole& w, const Operand& op, int fraction, int cut) {
 }  // namespace
 
 DecimalLimits& CurrentDecimalLimits() {
-    static DecimalLimits limits;
+    // One set per thread: a formula evaluated on a worker raises its own limits while the
+    // calculator keeps computing with the defaults on the user-interface thread.
+    thread_local DecimalLimits limits;
     return limits;
 }
 

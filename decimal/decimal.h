@@ -28,9 +28,9 @@ inline constexpr std::size_t kDecimalTextCapacity = 2 * kMaxIntegerHalfWidth + k
 inline constexpr int kDefaultIntegerHalfWidth = 20;
 inline constexpr int kDefaultFractionDigitLimit = 20;
 
-// The module-wide limits and flag the four operations read. The calculator engine always
-// computes with the defaults; the formula evaluation raises the limits for one evaluation
-// through DecimalLimitsGuard, which restores them on every path.
+// The module-wide limits and flag the four operations read, one set per thread. The
+// calculator engine always computes with the defaults; the formula evaluation raises the
+// limits for one evaluation through DecimalLimitsGuard, which restores them on every path.
 struct DecimalLimits {
     int integerHalfWidth = kDefaultIntegerHalfWidth;    // integer part: at most 2x this many digits
     int fractionDigitLimit = kDefaultFractionDigitLimit;  // fraction digits kept; division precision

@@ -4,6 +4,7 @@
 
 #include "decimal/decimal.h"
 #include "formula/answer_refinement.h"
+#include "formula/evaluation_cancel.h"
 #include "formula/formula_evaluation.h"
 
 namespace nubra {
@@ -91,6 +92,11 @@ void EvaluateFormulaAt(FormulaErrorState& state, FormulaText& text, const Formul
     bool going = true;
     for (std::size_t close = text.View().find(')'); going && close != std::string_view::npos;
          close = text.View().find(')')) {
+        if (EvaluationCancelled()) {
+            module.divideByZero = false;
+            ReportFormulaError(state, text, {}, 0, kEvaluationCancelled);
+            return;
+        }
         going = ResolveGroup(state, text, close, note);
     }
     if (going) EvaluateWhole(state, text, note);

@@ -64,6 +64,7 @@ enum FormulaErrorCode : int {
     kValueTooLarge = 888,             // an intermediate value longer than the integer setting allows
     kDivisionByZero = 999,            // a division by zero anywhere in the formula
     kAnswerTooLong = 2001,            // the answer has more integer digits than the setting
+    kEvaluationCancelled = 3001,      // stopped by the user (evaluation_cancel.h); never shown
 };
 
 // The message shown for a code ("" for a code without one).

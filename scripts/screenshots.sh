@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pictures of the calculator window for review, drawn in a virtual display: both maker
-# styles, mini size, the selector overlay, key navigation and an error. Into the folder given
+# styles, mini size, the selector overlay, key navigation and an error; the formula window in
+# each colour scheme, at 10 and 22 points and with an error. Into the folder given
 # (default build/screenshots/).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -153,8 +153,11 @@ std::string CalculatorMenus::OpenWindowCodes() { return m_registry.OpenWindows()
 
 void CalculatorMenus::BeforeExit() {
     m_tray.SetResident(false);
-    for (const auto& [code, opener] : m_windows) opener->StoreSettings();
-    if (m_window.IsMainInstance()) WriteOpenWindowPositions();
+    if (!m_window.IsMainInstance()) return;
+    WriteOpenWindowPositions();
+    for (const auto& [code, opener] : m_windows) {
+        if (auto* window = dynamic_cast<StoresAtExit*>(opener->Widget())) window->StoreAtExit();
+    }
 }
 
 void CalculatorMenus::BecameChild() {

@@ -40,10 +40,6 @@ void QtSecondaryWindow::Focus() {
     m_widget->activateWindow();
 }
 
-void QtSecondaryWindow::StoreSettings() {
-    if (auto* stored = dynamic_cast<StoredWindow*>(m_widget.data())) stored->StoreSettings();
-}
-
 void QtSecondaryWindow::SetShown(bool shown) {
     if (m_widget) m_widget->setVisible(shown);
 }

@@ -15,12 +15,12 @@
 
 namespace nubra {
 
-// A window whose settings are written when it closes, and by the exit steps while it is still
-// open, so a program ended from outside loses none of them.
-class StoredWindow {
+// A window that keeps something of its own (its settings, a file): when the program ends
+// with the window open, the exit steps ask it to store that before the settings are written.
+class StoresAtExit {
 public:
-    virtual ~StoredWindow() = default;
-    virtual void StoreSettings() = 0;
+    virtual ~StoresAtExit() = default;
+    virtual void StoreAtExit() = 0;
 };
 
 class QtSecondaryWindow : public QObject, public SecondaryWindow {
@@ -40,8 +40,6 @@ public:
 
     // The open window, or null.
     QWidget* Widget() const { return m_widget; }
-    // An open window that keeps settings writes them now.
-    void StoreSettings();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -38,7 +38,7 @@ struct TapeWindowMemory {
     int savedScrollPosition = 0;
 };
 
-class TfrmKenzan : public QMainWindow, public StoredWindow {
+class TfrmKenzan : public QMainWindow, public StoresAtExit {
     Q_OBJECT
 
 public:
@@ -60,7 +60,9 @@ public:
     // The calculation under the cursor in the inner popup; the menu puts the focus into it.
     void PopupInside(bool focusText);
 
-    void StoreSettings() override;
+    // The window's settings and the switches, written and flushed.
+    void StoreSettings();
+    void StoreAtExit() override { StoreSettings(); }
 
     // For the window's tests and screenshots.
     const TapeView& View() const { return m_memory.view; }

@@ -12,6 +12,7 @@
 
 #include "settings/data_folder.h"
 #include "shell/instances/instance_runtime_folder.h"
+#include "shell/formula_window/formula_window_plug.h"
 #include "shell/instances/instance_session.h"
 #include "shell/menus/calculator_menus.h"
 #include "shell/tape_window/tape_window_plug.h"
@@ -46,6 +47,7 @@ int main(int argc, char* argv[]) {
         auto window = std::make_unique<nubra::TfrmMain>(state);
         nubra::CalculatorMenus& menus = nubra::InstallCalculatorMenus(*window);
         nubra::PlugTapeWindow(menus, *window);
+        nubra::PlugFormulaWindow(menus, *window);
         // Ended from outside: store what closing the calculator would, run the exit steps while
         // the window still stands, then leave the message loop (and any dialog's) with 0.
         const auto endFromOutside = [&] {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <future>
+#include <thread>
 #include <utility>
 #include <string>
 
@@ -305,6 +307,26 @@ TEST_F(DecimalTest, LimitsGuardRestoresOnEveryPath) {
     }
     EXPECT_EQ(CurrentDecimalLimits().integerHalfWidth, 20);
     EXPECT_EQ(CurrentDecimalLimits().fractionDigitLimit, 20);
+}
+
+// A formula evaluated on a worker raises its limits there only: the calculator on this
+// thread keeps dividing to 20 places meanwhile.
+TEST_F(DecimalTest, LimitsBelongToTheirThread) {
+    std::promise<void> raised;
+    std::promise<void> checked;
+    std::string workerDivision;
+    std::thread worker([&] {
+        DecimalLimitsGuard guard(105, 105);
+        raised.set_value();
+        checked.get_future().wait();
+        workerDivision = Div("1", "3");
+    });
+    raised.get_future().wait();
+    EXPECT_EQ(CurrentDecimalLimits().fractionDigitLimit, 20);
+    EXPECT_EQ(Div("1", "3"), "0." + Repeat('3', 20));
+    checked.set_value();
+    worker.join();
+    EXPECT_EQ(workerDivision, "0." + Repeat('3', 105));
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // Pictures of the calculator window in the states a reviewer looks at: both maker styles,
-// mini size, the selector overlay, key navigation and an error. Not a test: run it under a
+// mini size, the selector overlay, key navigation and an error; the tape window with a long
+// tape, a recalculation, the input panel and the inner popup; and of the formula window in
+// its colour schemes and font sizes, with a wide answer and with an error. Not a test: run it under a
 // display (scripts/screenshots.sh uses Xvfb) and look at the pictures.
 #include <QApplication>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -11,6 +14,9 @@
 
 #include "decimal/selectors.h"
 #include "settings/data_folder.h"
+#include "platform/qt_text.h"
+#include "shell/formula_window/formula_window.h"
+#include "shell/formula_window/formula_window_plug.h"
 #include "shell/menus/calculator_menus.h"
 #include "shell/tape_window/tape_grid_view.h"
 #include "shell/tape_window/tape_input_panel.h"
@@ -40,7 +46,7 @@ struct Scene {
     std::function<QWidget*(TfrmMain&, nubra::CalculatorMenus&)> open = nullptr;
 };
 
-// The tape window, opened with F1 and waited for.
+// The tape window, opened as F1 does and waited for.
 nubra::TfrmKenzan* OpenTape(TfrmMain& window, nubra::CalculatorMenus& menus) {
     menus.Registry().ToggleWindow(nubra::window::kTape, false);
     auto* tape = window.findChild<nubra::TfrmKenzan*>();
@@ -54,12 +60,67 @@ void ClickRow(nubra::TfrmKenzan& tape, int row) {
     QTest::mouseClick(&tape.Grid(), Qt::LeftButton, {}, QPoint(40, rowHeight * (row - 1) + rowHeight / 2));
 }
 
-// A day's work at the desk: several calculations, a few with minus lines, tax and settings.
+// A day's work at the desk: several calculations, a few with minus lines, repeated ones.
 void TypeLongTape(TfrmMain& window) {
     Type(window, u"1200+3400-560+78=1500*3=98765-4321-12="_qs);
     window.State().Engine().SetDigits(10);
     Type(window, u"250+250+250=100/8=7777+1-2-3+4="_qs);
     Type(window, u"1200+3400-560+78=1200+3400-560+79="_qs);
+}
+
+// The program on a fresh data folder: the calculator with its menus and the formula window
+// plugged in, shown and started.
+struct ShownProgram {
+    ShownProgram() : paths(home.path().toStdString() + "/Nubra/", nubra::RunningProgramFolder()) {
+        nubra::PrepareDataFolder(paths);
+        nubra::CopyStandardSkin(paths);
+        state = std::make_unique<nubra::ProgramState>(paths, nullptr);
+        window = std::make_unique<TfrmMain>(*state);
+        menus = &nubra::InstallCalculatorMenus(*window);
+        nubra::PlugTapeWindow(*menus, *window);
+        nubra::PlugFormulaWindow(*menus, *window);
+        window->show();
+        shown = QTest::qWaitForWindowExposed(window.get());
+        window->FinishStartup();
+    }
+    QTemporaryDir home;
+    nubra::DataPaths paths;
+    std::unique_ptr<nubra::ProgramState> state;
+    std::unique_ptr<TfrmMain> window;
+    nubra::CalculatorMenus* menus = nullptr;
+    bool shown = false;
+};
+
+// The formula window: the stored settings it opens with, then a formula calculated.
+struct FormulaScene {
+    const char* file;
+    int fontSize;
+    int colour;
+    int grouping;
+    const char16_t* formula;
+};
+
+bool DrawFormulaScene(const FormulaScene& scene, const QString& outFolder) {
+    ShownProgram program;
+    if (!program.shown) return false;
+    nubra::SettingsFile& settings = program.state->Settings();
+    settings.Write(nubra::settings::kSushikiFontSize, scene.fontSize);
+    settings.Write(nubra::settings::kAnswerColour, scene.colour);
+    settings.Write(nubra::settings::kGrouping, scene.grouping);
+    settings.Write(nubra::settings::kIntegerDigits, 100);
+    settings.Write(nubra::settings::kFractionDigits, 100);
+    program.menus->Registry().ToggleWindow(nubra::window::kFormula, false);
+    auto* formula = program.window->findChild<nubra::TfrmSushiki*>();
+    if (!formula || !QTest::qWaitForWindowExposed(formula)) return false;
+    auto* input = formula->findChild<QPlainTextEdit*>(u"Calc"_qs);
+    input->setPlainText(QString::fromUtf16(scene.formula));
+    formula->Calculate();
+    for (int waited = 0; formula->Busy() && waited < 5000; waited += 10) QTest::qWait(10);
+    QTest::qWait(50);
+    const QString path = outFolder + u"/"_qs + QString::fromLatin1(scene.file);
+    formula->grab().save(path);
+    std::printf("%s\n", path.toLocal8Bit().constData());
+    return true;
 }
 
 }  // namespace
@@ -105,24 +166,29 @@ int main(int argc, char** argv) {
          }},
     };
     for (const Scene& scene : scenes) {
-        QTemporaryDir home;
-        nubra::DataPaths paths(home.path().toStdString() + "/Nubra/", nubra::RunningProgramFolder());
-        nubra::PrepareDataFolder(paths);
-        nubra::CopyStandardSkin(paths);
-        nubra::ProgramState state(paths, nullptr);
-        auto window = std::make_unique<TfrmMain>(state);
-        nubra::CalculatorMenus& menus = nubra::InstallCalculatorMenus(*window);
-        nubra::PlugTapeWindow(menus, *window);
-        window->show();
-        if (!QTest::qWaitForWindowExposed(window.get())) return 1;
-        window->FinishStartup();
+        ShownProgram program;
+        if (!program.shown) return 1;
+        auto& window = program.window;
         scene.prepare(*window);
-        QWidget* shown = scene.open ? scene.open(*window, menus) : window.get();
+        QWidget* shown = scene.open ? scene.open(*window, *program.menus) : window.get();
         if (!shown) return 1;
         QTest::qWait(50);
         const QString path = outFolder + u"/"_qs + QString::fromLatin1(scene.file);
         shown->grab().save(path);
         std::printf("%s\n", path.toLocal8Bit().constData());
+    }
+    // A 100 + 100-digit answer in every colour scheme, the smallest and largest fonts, an error.
+    constexpr const char16_t* kWide = u"(10^100-1)/9+sin(1)/3";
+    const FormulaScene formulaScenes[] = {
+        {"formula_colour0.png", 14, 0, 3, kWide}, {"formula_colour1.png", 14, 1, 3, kWide},
+        {"formula_colour2.png", 14, 2, 4, kWide}, {"formula_colour3.png", 14, 3, 5, kWide},
+        {"formula_colour4.png", 14, 4, 2, kWide}, {"formula_colour5.png", 14, 5, 0, kWide},
+        {"formula_10pt.png", 10, 1, 3, kWide},    {"formula_22pt.png", 22, 1, 3, kWide},
+        {"formula_error.png", 14, 1, 3, u"√２×(3+sin30))÷√-4"},
+        {"formula_error_22pt.png", 22, 3, 3, u"2*/3"},
+    };
+    for (const FormulaScene& scene : formulaScenes) {
+        if (!DrawFormulaScene(scene, outFolder)) return 1;
     }
     return 0;
 }
