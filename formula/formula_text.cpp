@@ -30,7 +30,7 @@ bool FormulaText::Overlaps(std::string_view text) const {
 
 void FormulaText::Assign(std::string_view text) {
     m_length = std::min(text.size(), m_limit);
-    std::memmove(m_text.get(), text.data(), m_length);
+    if (m_length > 0) std::memmove(m_text.get(), text.data(), m_length);
     m_text[m_length] = '\0';
 }
 
