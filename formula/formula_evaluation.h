@@ -37,6 +37,9 @@ struct FormulaValue {
 // (2)3 and sin(1)2 multiply at a precedence between + and *.
 inline constexpr char kImplicitMultiply = '#';
 
+// A value's text (its room less the terminator) and the implicit multiplication after it.
+inline constexpr std::size_t kLongestWrittenValue = (kDecimalTextCapacity - 1) + 1;
+
 // The room of the evaluation's working text. Each group resolved is replaced by its value, at
 // most a FormulaValue and the implicit multiplication after it, and stands for at least three
 // characters of the checked formula ("(", what it holds, ")"; an empty group is refused by the
@@ -44,7 +47,6 @@ inline constexpr char kImplicitMultiply = '#';
 // the values in the text at any moment are at most 5000 / 3 + 1, and a rebuilt formula never
 // passes this limit, at any digit setting and at any precision of the refinement. The text is
 // taken once per calculation; a rebuilt text beyond it is error 801.
-inline constexpr std::size_t kLongestWrittenValue = (kDecimalTextCapacity - 1) + 1;
 inline constexpr std::size_t kEvaluationTextLimit =
     kFormulaMaxLength + (kFormulaMaxLength / 3 + 1) * kLongestWrittenValue;
 
