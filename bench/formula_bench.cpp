@@ -1,5 +1,5 @@
 // The formula calculator at its largest precision (100 integer and 100 fraction digits)
-// beside bc -l at scale 105, in the same run. For each expression the benchmark times one
+// beside bc -l at scale 105, in the same run, and alone on a formula of 500 function terms. For each expression the benchmark times one
 // whole calculation (check, evaluation, answer) and reports bc's time per evaluation and the
 // ratio bc / nubra ("times_faster_than_bc").
 //
@@ -15,6 +15,7 @@
 #include <string>
 
 #include "formula/formula_calculation.h"
+#include "tests/support/long_formulas.h"
 
 namespace {
 
@@ -83,6 +84,20 @@ void BM_FormulaBesideBc(benchmark::State& state, const Expression& e) {
     state.counters["bc_us"] = bc * 1e6;
     state.counters["times_faster_than_bc"] = ours > 0 ? bc / ours : 0;
 }
+
+// The longest sum of the tests of long formulas: 500 function terms (4533 characters), whose
+// values rebuild the formula to about 55000 characters at 100 + 100 digits.
+void BM_FiveHundredFunctionTerms(benchmark::State& state) {
+    nubra::FormulaSettings settings;
+    settings.digits = {nubra::kMaxFormulaDigits, nubra::kMaxFormulaDigits};
+    const std::string formula = nubra::test::Joined(nubra::test::SingleFunctionTerms(500));
+    for (auto _ : state) {
+        nubra::FormulaOutcome outcome = nubra::CalculateFormula(formula, settings);
+        if (!outcome.ok) state.SkipWithError("the formula did not answer");
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+BENCHMARK(BM_FiveHundredFunctionTerms)->Unit(benchmark::kMillisecond);
 
 int Register() {
     for (const Expression& e : kExpressions) {

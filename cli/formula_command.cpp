@@ -1,81 +1,15 @@
 #include "cli/formula_command.h"
 
-#include <charconv>
-#include <optional>
 #include <ostream>
-#include <variant>
 
+#include "cli/formula_options.h"
 #include "cli/json_writer.h"
+#include "cli/usage.h"
 #include "formula/formula_calculation.h"
 #include "platform/sjis_codec.h"
 
 namespace nubra::cli {
 namespace {
-
-struct FormulaCommandOptions {
-    FormulaSettings settings;
-    bool json = false;
-    std::string expression;  // UTF-8
-};
-
-struct FormulaUsageError {
-    std::string message;
-};
-
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-// Applies one valued option; an error message, or nothing when the value is good.
-std::optional<std::string> ApplyOption(FormulaCommandOptions& options, const std::string& name, const std::string& value) {
-    const std::optional<int> number = ParseInt(value);
-    const std::string bad = name + ": bad value '" + value + "'";
-    if (name == "--int" || name == "--frac") {
-        if (!number || *number < 1 || *number > kMaxFormulaDigits) return bad + " (1 to 100)";
-        (name == "--int" ? options.settings.digits.integerDigits : options.settings.digits.fractionDigits) = *number;
-        return std::nullopt;
-    }
-    if (!number || *number < 0 || *number > 5 || *number == 1) return bad + " (0, 2, 3, 4 or 5)";
-    options.settings.grouping = *number;
-    return std::nullopt;
-}
-
-std::variant<FormulaCommandOptions, FormulaUsageError> ParseOptions(std::span<const std::string> args) {
-    FormulaCommandOptions options;
-    bool expressionSeen = false;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg.compare(0, 2, "--") != 0) {
-            options.expression += (expressionSeen ? " " : "") + arg;
-            expressionSeen = true;
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--json") {
-            options.json = true;
-        } else {
-            const std::size_t equals = arg.find('=');
-            const std::string name = arg.substr(0, equals);
-            if (name != "--int" && name != "--frac" && name != "--group") return FormulaUsageError{"unknown option '" + arg + "'"};
-            std::string value;
-            if (equals != std::string::npos) {
-                value = arg.substr(equals + 1);
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            } else {
-                return FormulaUsageError{"option '" + name + "' needs a value"};
-            }
-            if (auto problem = ApplyOption(options, name, value)) return FormulaUsageError{*problem};
-        }
-    }
-    if (!expressionSeen) return FormulaUsageError{"no expression given"};
-    return options;
-}
 
 std::string ToUtf8(std::string_view sjis) { return SjisToUtf8(sjis).text; }
 
@@ -114,12 +48,15 @@ void WriteText(std::ostream& out, const FormulaOutcome& outcome) {
 }  // namespace
 
 int RunFormulaCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    const auto parsed = ParseOptions(args);
-    if (const auto* usage = std::get_if<FormulaUsageError>(&parsed)) {
-        err << "nubra-cli formula: " << usage->message << "\n";
+    if (HelpRequested(args)) {
+        out << UsageText(FormulaUsage());
+        return 0;
+    }
+    FormulaCommandOptions options;
+    if (Problem problem = ParseFormulaOptions(args, options)) {
+        err << UsageProblemLine("formula", *problem);
         return 2;
     }
-    const auto& options = std::get<FormulaCommandOptions>(parsed);
     const FormulaOutcome outcome = CalculateFormula(Utf8ToSjis(options.expression).text, options.settings);
     if (options.json) {
         WriteJson(out, outcome);

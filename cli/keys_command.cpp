@@ -5,6 +5,7 @@
 
 #include "cli/keys_options.h"
 #include "cli/keys_report.h"
+#include "cli/usage.h"
 #include "engine/calculator_engine.h"
 #include "decimal/selectors.h"
 #include "recalc/edit_commit.h"
@@ -42,9 +43,13 @@ std::vector<EditReport> ApplyEdits(CalculatorEngine& engine, const std::vector<E
 }  // namespace
 
 int RunKeysCommand(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    if (HelpRequested(args)) {
+        out << UsageText(KeysUsage());
+        return 0;
+    }
     auto parsed = ParseKeysOptions(args);
     if (const UsageError* usage = std::get_if<UsageError>(&parsed)) {
-        err << "nubra-cli keys: " << usage->message << "\n";
+        err << UsageProblemLine("keys", usage->message);
         return 2;
     }
     const KeysOptions& options = std::get<KeysOptions>(parsed);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/edit_argument.h"
+#include "cli/option_table.h"
 
 namespace nubra::cli {
 
@@ -38,6 +39,9 @@ struct KeysOptions {
 struct UsageError {
     std::string message;  // one line naming the bad argument
 };
+
+// The options of `nubra-cli keys`, in the order the help shows them.
+const std::vector<OptionRow<KeysOptions>>& KeysOptionTable();
 
 std::variant<KeysOptions, UsageError> ParseKeysOptions(std::span<const std::string> args);
 

@@ -33,8 +33,8 @@ bool Settled(std::string_view a, std::string_view b, const FormulaDigits& digits
 }
 
 // One more evaluation of the formula; false when it ends in an error.
-bool EvaluateAgain(FormulaText& run, const FormulaText& canonical, const FormulaDigits& digits, int fractionLimit) {
-    run = canonical;
+bool EvaluateAgain(FormulaText& run, std::string_view canonical, const FormulaDigits& digits, int fractionLimit) {
+    run.Assign(canonical);
     FormulaErrorState state;
     PrecisionNote note;
     EvaluateFormulaAt(state, run, digits, fractionLimit, note);
@@ -43,20 +43,21 @@ bool EvaluateAgain(FormulaText& run, const FormulaText& canonical, const Formula
 
 }  // namespace
 
-void RefineAnswer(FormulaText& answer, const FormulaText& canonical, const FormulaDigits& digits) {
+void RefineAnswer(FormulaText& answer, std::string_view canonical, const FormulaDigits& digits) {
     const int firstLimit = digits.fractionDigits + kFormulaGuardDigits;
-    FormulaText best = answer;
-    FormulaText run;
+    // An answer is one value, so the best one so far fits a value's room.
+    FormulaValue best;
+    best.Set(answer.View());
     for (int extra = kFirstExtraDigits, limit = 0; limit < kMaxFractionDigitLimit; extra = 2 * extra + kFirstExtraDigits) {
         limit = std::min(firstLimit + extra, kMaxFractionDigitLimit);
-        if (!EvaluateAgain(run, canonical, digits, limit)) break;
-        const bool settled = Settled(best.View(), run.View(), digits);
-        best = run;
+        if (!EvaluateAgain(answer, canonical, digits, limit)) break;
+        const bool settled = Settled(best.View(), answer.View(), digits);
+        best.Set(answer.View());
         if (settled) break;
     }
     // A sign the evaluation put in front of a positive answer (-(0-3) gives +3) stays.
     char cut[kDecimalTextCapacity + 1];
-    const bool plus = best.At(0) == '+';
+    const bool plus = best.text[0] == '+';
     cut[0] = '+';
     Cut(cut + 1, sizeof cut - 1, best.View(), digits, firstLimit);
     answer.Assign(plus && !IsZeroText(cut + 1) ? cut : cut + 1);

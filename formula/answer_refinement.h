@@ -20,7 +20,8 @@
 namespace nubra {
 
 // Replaces `answer` (the evaluation of `canonical` at I + 5 and D + 5) by the answer of the
-// refined evaluations, cut to D + 5 fraction digits as the first evaluation writes it.
-void RefineAnswer(FormulaText& answer, const FormulaText& canonical, const FormulaDigits& digits);
+// refined evaluations, cut to D + 5 fraction digits as the first evaluation writes it. Each
+// repetition works in `answer`, the working text of the calculation.
+void RefineAnswer(FormulaText& answer, std::string_view canonical, const FormulaDigits& digits);
 
 }  // namespace nubra

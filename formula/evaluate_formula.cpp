@@ -1,6 +1,7 @@
 // The formula from the innermost group outwards: each group (with the function and the
 // coefficient written before it) is replaced by its value until no parenthesis is left.
 #include <cstring>
+#include <string>
 
 #include "decimal/decimal.h"
 #include "formula/answer_refinement.h"
@@ -56,8 +57,10 @@ bool FoldSign(FormulaText& text, const GroupCall& call, FormulaValue& result) {
     return true;
 }
 
-// Replaces the first group by its value; false once the evaluation has failed.
-bool ResolveGroup(FormulaErrorState& state, FormulaText& text, std::size_t close, PrecisionNote& note) {
+// Replaces the first group by its value; false once the evaluation has failed. `resume` is
+// where the value begins: no ")" stands before it.
+bool ResolveGroup(FormulaErrorState& state, FormulaText& text, std::size_t close, PrecisionNote& note,
+                  std::size_t& resume) {
     const GroupCall call = FindInnermostCall(text, close);
     const int position = call.open == std::string_view::npos ? 2 : static_cast<int>(call.open) + 1 + 2;
     FormulaValue result;
@@ -72,6 +75,7 @@ bool ResolveGroup(FormulaErrorState& state, FormulaText& text, std::size_t close
         ReportFormulaError(state, text, {}, 0, kEvaluatedTooLong);
         return false;
     }
+    resume = call.start;
     return true;
 }
 
@@ -90,14 +94,15 @@ void EvaluateFormulaAt(FormulaErrorState& state, FormulaText& text, const Formul
     DecimalLimits& module = CurrentDecimalLimits();
     module.divideByZero = false;
     bool going = true;
+    std::size_t resume = 0;
     for (std::size_t close = text.View().find(')'); going && close != std::string_view::npos;
-         close = text.View().find(')')) {
+         close = text.View().find(')', resume)) {
         if (EvaluationCancelled()) {
             module.divideByZero = false;
             ReportFormulaError(state, text, {}, 0, kEvaluationCancelled);
             return;
         }
-        going = ResolveGroup(state, text, close, note);
+        going = ResolveGroup(state, text, close, note, resume);
     }
     if (going) EvaluateWhole(state, text, note);
     if (module.divideByZero) {
@@ -108,7 +113,7 @@ void EvaluateFormulaAt(FormulaErrorState& state, FormulaText& text, const Formul
 
 void EvaluateFormula(FormulaErrorState& state, FormulaText& text, const FormulaDigits& digits) {
     if (state.failed) return;
-    const FormulaText canonical = text;
+    const std::string canonical(text.View());
     PrecisionNote note;
     EvaluateFormulaAt(state, text, digits, digits.fractionDigits + kFormulaGuardDigits, note);
     if (state.failed || IsFailedText(text.View()) || !note.CutCarried()) return;

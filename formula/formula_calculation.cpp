@@ -53,12 +53,15 @@ FormulaOutcome CalculateFormula(std::string_view raw, const FormulaSettings& set
         CheckFormula(outcome.error, buffer, raw);
     }
     if (!outcome.error.failed) outcome.canonical = buffer.View();
-    EvaluateFormula(outcome.error, buffer, digits);
-    LimitAnswer(outcome.error, buffer, digits);
-    if (IsFailedText(buffer.View()) || outcome.error.failed) {
-        PresentFailure(outcome, buffer.View(), settings.paneWidth);
+    // The evaluation writes values of up to a few hundred characters back into the formula:
+    // its working text has room for the longest formula any checked one can grow to.
+    FormulaText working(kEvaluationTextLimit, buffer.View());
+    EvaluateFormula(outcome.error, working, digits);
+    LimitAnswer(outcome.error, working, digits);
+    if (IsFailedText(working.View()) || outcome.error.failed) {
+        PresentFailure(outcome, working.View(), settings.paneWidth);
     } else {
-        PresentAnswer(outcome, buffer.View(), settings);
+        PresentAnswer(outcome, working.View(), settings);
     }
     return outcome;
 }

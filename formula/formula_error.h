@@ -50,7 +50,7 @@ enum FormulaErrorCode : int {
     kLetterRunTooLong = 711,          // twenty letters or more
     kNameNumberTooLong = 721,         // no room for the parentheses of sin30
     kNameSignedNumberTooLong = 722,   // no room for the parentheses of sin-30
-    kEvaluatedTooLong = 801,          // a rebuilt formula over 5000 characters
+    kEvaluatedTooLong = 801,          // a rebuilt formula beyond the working text (kEvaluationTextLimit)
     kOperandMissing = 811,            // an operator without two operands
     kExponentAbove100 = 812,          // a power above 100
     kZeroToZero = 813,                // 0^0

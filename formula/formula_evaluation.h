@@ -37,7 +37,21 @@ struct FormulaValue {
 // (2)3 and sin(1)2 multiply at a precedence between + and *.
 inline constexpr char kImplicitMultiply = '#';
 
-// Replaces the canonical formula by its answer, or by a failed text. Raises the limits of
+// A value's text (its room less the terminator) and the implicit multiplication after it.
+inline constexpr std::size_t kLongestWrittenValue = (kDecimalTextCapacity - 1) + 1;
+
+// The room of the evaluation's working text. Each group resolved is replaced by its value, at
+// most a FormulaValue and the implicit multiplication after it, and stands for at least three
+// characters of the checked formula ("(", what it holds, ")"; an empty group is refused by the
+// check), except one group that runs from the start of the text when its "(" is missing. So
+// the values in the text at any moment are at most 5000 / 3 + 1, and a rebuilt formula never
+// passes this limit, at any digit setting and at any precision of the refinement. The text is
+// taken once per calculation; a rebuilt text beyond it is error 801.
+inline constexpr std::size_t kEvaluationTextLimit =
+    kFormulaMaxLength + (kFormulaMaxLength / 3 + 1) * kLongestWrittenValue;
+
+// Replaces the canonical formula by its answer, or by a failed text; `text` is a working text
+// of kEvaluationTextLimit characters (a smaller one ends in error 801 sooner). Raises the limits of
 // the decimal operations to I + 5 and D + 5 for the evaluation and restores them on return.
 // A division by zero anywhere ends in error 999, even after another error.
 // The answer is the true value truncated, also where a step works on a value that an earlier

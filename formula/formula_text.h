@@ -1,9 +1,12 @@
-// The formula buffer: the text a calculation works on in place, at most 5000 single-byte
-// characters. Every change is bounded; an insertion that would pass the limit is refused and
+// The formula buffer: the text a calculation works on in place, within a limit fixed when the
+// buffer is made (5000 single-byte characters for what the user types and the check rewrites;
+// the evaluation's working text is larger, see formula_evaluation.h). The room is taken once,
+// so no change ever reallocates; an insertion that would pass the limit is refused and
 // reported to the caller, which turns it into the matching formula error.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 namespace nubra {
@@ -12,12 +15,18 @@ inline constexpr std::size_t kFormulaMaxLength = 5000;
 
 class FormulaText {
 public:
-    FormulaText() = default;
-    explicit FormulaText(std::string_view text) { Assign(text); }
+    FormulaText() : FormulaText(kFormulaMaxLength, {}) {}
+    explicit FormulaText(std::string_view text) : FormulaText(kFormulaMaxLength, text) {}
+    FormulaText(std::size_t limit, std::string_view text);
+    FormulaText(const FormulaText& other) : FormulaText(other.m_limit, other.View()) {}
+    FormulaText& operator=(const FormulaText& other);
+    FormulaText(FormulaText&&) noexcept = default;
+    FormulaText& operator=(FormulaText&&) noexcept = default;
 
-    std::string_view View() const { return {m_text, m_length}; }
-    const char* CStr() const { return m_text; }
+    std::string_view View() const { return {m_text.get(), m_length}; }
+    const char* CStr() const { return m_text.get(); }
     std::size_t Length() const { return m_length; }
+    std::size_t Limit() const { return m_limit; }
     bool Empty() const { return m_length == 0; }
     // The character at a 0-based index; '\0' at or past the end.
     char At(std::size_t index) const { return index < m_length ? m_text[index] : '\0'; }
@@ -34,7 +43,10 @@ public:
     }
 
 private:
-    char m_text[kFormulaMaxLength + 1] = {};
+    bool Overlaps(std::string_view text) const;
+
+    std::size_t m_limit;
+    std::unique_ptr<char[]> m_text;  // m_limit + 1 characters, only the used ones ever written
     std::size_t m_length = 0;
 };
 
