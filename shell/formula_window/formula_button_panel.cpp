@@ -61,21 +61,21 @@ constexpr FormulaButton kButtons[] = {
 FormulaButtonPanel::FormulaButtonPanel(QWidget* parent, Clicked clicked) : QWidget(parent) {
     setObjectName(u"ButtonPanel"_qs);
     int bottom = 0;
-    for (const FormulaButton& spec : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf16(spec.caption), this);
-        button->setObjectName(QString::fromUtf16(spec.name));
+    for (const FormulaButton& entry : kButtons) {
+        auto* button = new QPushButton(QString::fromUtf16(entry.caption), this);
+        button->setObjectName(QString::fromUtf16(entry.name));
         button->setFocusPolicy(Qt::NoFocus);
-        button->setGeometry(spec.x, spec.y, spec.width, spec.height);
-        if (spec.tag == 1000) button->setToolTip(u"べき乗:【x^e】:指数eのべき乗を計算します。"_qs);
-        connect(button, &QPushButton::clicked, this, [clicked, &spec] { clicked(spec); });
-        bottom = std::max(bottom, spec.y + spec.height);
+        button->setGeometry(entry.x, entry.y, entry.width, entry.height);
+        if (entry.tag == 1000) button->setToolTip(u"べき乗:【x^e】:指数eのべき乗を計算します。"_qs);
+        connect(button, &QPushButton::clicked, this, [clicked, &entry] { clicked(entry); });
+        bottom = std::max(bottom, entry.y + entry.height);
     }
     setFixedSize(kWidth, bottom + 2);
 }
 
 QPushButton* FormulaButtonPanel::Button(FormulaButtonKind kind) const {
-    for (const FormulaButton& spec : kButtons) {
-        if (spec.kind == kind) return findChild<QPushButton*>(QString::fromUtf16(spec.name));
+    for (const FormulaButton& entry : kButtons) {
+        if (entry.kind == kind) return findChild<QPushButton*>(QString::fromUtf16(entry.name));
     }
     return nullptr;
 }
