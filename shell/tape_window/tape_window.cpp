@@ -35,12 +35,13 @@ QString OnOff(bool on) { return on ? u"ON "_qs : u"OFF"_qs; }
 
 }  // namespace
 
-TfrmKenzan::TfrmKenzan(TfrmMain& main, WindowRegistry& registry, TapeWindowMemory& memory)
+TfrmKenzan::TfrmKenzan(TfrmMain& main, WindowRegistry& registry, std::shared_ptr<TapeWindowMemory> memory)
     : QMainWindow(&main, Qt::Window),
       m_main(main),
       m_state(main.State()),
       m_registry(registry),
-      m_memory(memory),
+      m_memoryOwner(std::move(memory)),
+      m_memory(*m_memoryOwner),
       m_gridMenu(false, this, u" オートスクロール(S)"_qs) {
     setObjectName(u"frmKenzan"_qs);
     const auto pid = static_cast<std::uint32_t>(QCoreApplication::applicationPid());

@@ -42,7 +42,7 @@ class TfrmKenzan : public QMainWindow, public StoresAtExit {
     Q_OBJECT
 
 public:
-    TfrmKenzan(TfrmMain& main, WindowRegistry& registry, TapeWindowMemory& memory);
+    TfrmKenzan(TfrmMain& main, WindowRegistry& registry, std::shared_ptr<TapeWindowMemory> memory);
     ~TfrmKenzan() override;
 
     // TapeWindowRefresh: redraws after the tape changed (position 0: the last page).
@@ -125,6 +125,9 @@ private:
     TfrmMain& m_main;
     ProgramState& m_state;
     WindowRegistry& m_registry;
+    // Shared with the plug: a window still open when the calculator goes (its menus, and the
+    // plug with them, first) keeps the memory until its own end, which writes into it.
+    std::shared_ptr<TapeWindowMemory> m_memoryOwner;
     TapeWindowMemory& m_memory;
     TapeWindowSettings m_settings;
 

@@ -12,7 +12,7 @@ namespace nubra {
 void PlugTapeWindow(CalculatorMenus& menus, TfrmMain& main) {
     auto memory = std::make_shared<TapeWindowMemory>();
     menus.PlugWindow(window::kTape, [&menus, &main, memory]() -> QWidget* {
-        return new TfrmKenzan(main, menus.Registry(), *memory);
+        return new TfrmKenzan(main, menus.Registry(), memory);
     });
 }
 
