@@ -80,7 +80,8 @@ TfrmSushiki::TfrmSushiki(ProgramState& state, WindowRegistry& registry, QWidget*
 
 TfrmSushiki::~TfrmSushiki() {
     m_runner->Cancel();
-    if (!m_stored) Store();
+    // After the exit steps the settings are written and a child's folder is gone: nothing more.
+    if (!m_stored && !m_state.ExitStepsDone()) Store();
 }
 
 void TfrmSushiki::BuildPanes() {

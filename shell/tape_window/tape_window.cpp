@@ -59,7 +59,8 @@ TfrmKenzan::TfrmKenzan(TfrmMain& main, WindowRegistry& registry, std::shared_ptr
 }
 
 TfrmKenzan::~TfrmKenzan() {
-    StoreSettings();
+    // After the exit steps the settings are written and a child's folder is gone: nothing more.
+    if (!m_state.ExitStepsDone()) StoreSettings();
     m_memory.savedScrollPosition = m_scrollBar->value();
 }
 

@@ -157,6 +157,19 @@ int main(int argc, char** argv) {
              tape->ChangeLine();
              return tape;
          }},
+        {"tape_40pt.png",
+         [](TfrmMain& w) {
+             w.State().Settings().Write(nubra::settings::kKenzanFontSize, 40);
+             TypeLongTape(w);
+         },
+         OpenTape},
+        {"tape_10pt_plain.png",
+         [](TfrmMain& w) {
+             w.State().Settings().Write(nubra::settings::kKenzanFontSize, 10);
+             w.State().WindowState().tapeColours = false;
+             TypeLongTape(w);
+         },
+         OpenTape},
         {"tape_popup.png", TypeLongTape,
          [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
              nubra::TfrmKenzan* tape = OpenTape(w, m);
