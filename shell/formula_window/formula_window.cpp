@@ -8,7 +8,7 @@
 
 #include "platform/qt_text.h"
 #include "shell/formula_window/formula_runner.h"
-#include "shell/formula_window/memo_popup.h"
+#include "shell/ui/memo_popup.h"
 #include "shell/instances/instance_titles.h"
 #include "shell/ui/picture_view.h"
 #include "shell/ui/program_state.h"

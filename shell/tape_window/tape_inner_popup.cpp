@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "shell/tape_window/panel_placement.h"
+#include "shell/ui/memo_popup.h"
 #include "shell/ui/picture_view.h"
 #include "shell/ui/size_grip.h"
 
@@ -44,6 +45,8 @@ TapeInnerPopup::TapeInnerPopup(QWidget* parent)
     m_memo->setAcceptRichText(false);
     m_memo->setTabChangesFocus(true);
     m_memo->installEventFilter(this);
+    // The calculator's edit menu, as on every text pane.
+    (new TMemoPopup(this))->Attach(m_memo);
     m_cross->installEventFilter(this);
     m_cross->setCursor(Qt::PointingHandCursor);
     QImage grip(kGripSize, kGripSize, QImage::Format_RGB32);
