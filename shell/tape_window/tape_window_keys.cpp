@@ -4,23 +4,20 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "platform/qt_key_mapping.h"
-#include "platform/virtual_keys.h"
 #include "shell/tape_window/panel_placement.h"
 #include "shell/tape_window/tape_inner_popup.h"
 #include "shell/tape_window/tape_input_panel.h"
 #include "shell/tape_window/tape_window.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/picture_view.h"
+#include "shell/ui/secondary_window_keys.h"
 #include "shell/windows/window_kinds.h"
 #include "shell/windows/window_registry.h"
 
 namespace nubra {
 namespace {
 
-constexpr int kWindowStep = 10;
 constexpr int kGripThreshold = 5;
-constexpr int kF8 = vk::kF1 + 7;
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -94,18 +91,8 @@ bool TfrmKenzan::WindowKey(QKeyEvent& event) {
         ClearTape();
         return true;
     }
-    if (modifiers == Qt::ShiftModifier && key == Qt::Key_F1) {
-        m_main.activateWindow();
-        m_main.setFocus();
-        return true;
-    }
-    if (modifiers == Qt::ControlModifier) {
-        const QPoint steps[] = {{-kWindowStep, 0}, {0, -kWindowStep}, {kWindowStep, 0}, {0, kWindowStep}};
-        if (key >= Qt::Key_Left && key <= Qt::Key_Down) {
-            move(pos() + steps[key - Qt::Key_Left]);
-            return true;
-        }
-    }
+    const SecondaryWindowKeys shared{*this, m_main, m_registry, window::kTape, Qt::Key_F1};
+    if (HandleSecondaryWindowKey(shared, event)) return true;
     if (modifiers != Qt::NoModifier) return false;
     if (key == Qt::Key_Escape) {
         if (m_popup->isVisible()) {
@@ -116,12 +103,7 @@ bool TfrmKenzan::WindowKey(QKeyEvent& event) {
         }
         return true;
     }
-    const int virtualKey = VirtualKeyOf(event);
-    if (virtualKey == kF8) {
-        m_registry.CloseLatestOrQuit();
-        return true;
-    }
-    return m_registry.FunctionKey(window::kTape, virtualKey);
+    return false;
 }
 
 bool TfrmKenzan::GridKey(QKeyEvent& event) {
