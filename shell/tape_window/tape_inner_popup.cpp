@@ -49,9 +49,7 @@ TapeInnerPopup::TapeInnerPopup(QWidget* parent)
     (new TMemoPopup(this))->Attach(m_memo);
     m_cross->installEventFilter(this);
     m_cross->setCursor(Qt::PointingHandCursor);
-    QImage grip(kGripSize, kGripSize, QImage::Format_RGB32);
-    DrawSizeGrip(grip, palette().color(QPalette::Button), palette().color(QPalette::WindowText));
-    m_grip->SetPicture(grip);
+    m_grip->SetPicture(SizeGripPicture(kGripSize, palette()));
     m_grip->setCursor(Qt::SizeVerCursor);
     m_grip->installEventFilter(this);
     connect(m_close, &QPushButton::clicked, this, &TapeInnerPopup::Close);

@@ -94,10 +94,8 @@ void TfrmKenzan::BuildControls() {
     m_status = std::make_unique<TStatus>(*m_statusView);
     m_sizeGrip = new PictureView(client);
     m_sizeGrip->setObjectName(u"SizeChangeMark"_qs);
-    QImage grip(kGripSize, kGripSize, QImage::Format_RGB32);
-    DrawSizeGrip(grip, palette().color(QPalette::Button), palette().color(QPalette::WindowText));
-    m_sizeGrip->SetPicture(grip);
-    m_sizeGrip->setCursor(Qt::SizeFDiagCursor);
+    m_sizeGrip->SetPicture(SizeGripPicture(kGripSize, palette()));
+    new GripResize(*m_sizeGrip, *this);
     m_focusEdit = new QLineEdit(client);
     m_focusEdit->setObjectName(u"ForcusEdit"_qs);
     m_focusEdit->setGeometry(-100, 0, 20, 20);
@@ -152,7 +150,6 @@ void TfrmKenzan::ConnectControls() {
     connect(m_keypad, &TapeKeypad::commitRequested, this, &TfrmKenzan::CommitEdit);
     connect(m_popup, &TapeInnerPopup::closed, this, &TfrmKenzan::FocusGrid);
     for (QWidget* control : findChildren<QWidget*>()) WatchKeys(control);
-    m_sizeGrip->installEventFilter(this);
     m_scrollOffLabel->installEventFilter(this);
 }
 

@@ -155,9 +155,6 @@ private:
     bool m_scrollingBar = false;
     DragMover m_windowDrag;
     DragMover m_labelDrag;
-    QPoint m_gripStart;
-    QSize m_sizeAtGrip;
-    bool m_gripping = false;
 };
 
 }  // namespace nubra

@@ -17,7 +17,6 @@
 namespace nubra {
 namespace {
 
-constexpr int kGripThreshold = 5;
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
@@ -36,19 +35,6 @@ int ScrollCodeOf(int key) {
 void TfrmKenzan::WatchKeys(QWidget* control) { control->installEventFilter(this); }
 
 bool TfrmKenzan::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_sizeGrip) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress) {
-            m_gripping = true;
-            m_gripStart = mouse->globalPosition().toPoint();
-            m_sizeAtGrip = size();
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            m_gripping = false;
-        } else if (event->type() == QEvent::MouseMove && m_gripping) {
-            const QPoint moved = mouse->globalPosition().toPoint() - m_gripStart;
-            if (moved.manhattanLength() > kGripThreshold) resize(m_sizeAtGrip + QSize(moved.x(), moved.y()));
-        }
-    }
     if (watched == m_scrollOffLabel) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         switch (event->type()) {

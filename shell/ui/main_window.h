@@ -98,6 +98,8 @@ signals:
     void tapeWindowKey(int virtualKey);
     // The wheel over the calculator: 10000 away from the user, 10001 towards.
     void tapeWindowScroll(int scrollCode);
+    // F5 on the calculator: an open log viewer reloads.
+    void logReloadRequested();
 
 protected:
     bool event(QEvent* event) override;

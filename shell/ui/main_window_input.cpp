@@ -6,6 +6,7 @@
 
 #include "tape/operation_codes.h"
 #include "platform/qt_key_mapping.h"
+#include "platform/virtual_keys.h"
 #include "shell/ui/key_decision.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/main_window_parts.h"
@@ -112,6 +113,7 @@ void TfrmMain::HandleKeyDown(QKeyEvent* event) {
         case KeyDownAction::CopyMark: m_engine.SetMark(mark::kCopy, true); return;
         case KeyDownAction::WindowKey:
             if (key.releaseTapeFace) DrawFace(opcode::kTapeWindow, false);
+            if (key.virtualKey == vk::kF1 + 4) emit logReloadRequested();
             if (m_menus) m_menus->WindowKey(key.virtualKey);
             return;
         case KeyDownAction::TapeWindowKey:

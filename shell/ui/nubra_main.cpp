@@ -15,6 +15,7 @@
 #include "shell/formula_window/formula_window_plug.h"
 #include "shell/instances/instance_session.h"
 #include "shell/menus/calculator_menus.h"
+#include "shell/log_window/log_window_plug.h"
 #include "shell/tape_window/tape_window_plug.h"
 #include "shell/ui/font_substitutions.h"
 #include "shell/ui/main_window.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
         nubra::CalculatorMenus& menus = nubra::InstallCalculatorMenus(*window);
         nubra::PlugTapeWindow(menus, *window);
         nubra::PlugFormulaWindow(menus, *window);
+        nubra::PlugLogWindow(menus, *window);
         // Ended from outside: store what closing the calculator would, run the exit steps while
         // the window still stands, then leave the message loop (and any dialog's) with 0.
         const auto endFromOutside = [&] {
