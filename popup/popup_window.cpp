@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextCursor>
@@ -176,9 +177,14 @@ void Tmainform::ApplyFontSize(int points) {
     font.setFixedPitch(true);
     font.setPointSize(points);
     m_memo->setFont(font);
-    // The text's own extent decides the window, as a label holding it would take.
-    const QSize text = QFontMetrics(font).boundingRect(QRect(), Qt::TextExpandTabs, m_memo->toPlainText()).size();
+    // The text's own extent decides the window, as a label holding it would take; a line wider
+    // than the screen wraps, so the window and its close button stay on the screen.
     const int frame = 2 * (m_memo->frameWidth() + static_cast<int>(m_memo->document()->documentMargin()));
+    const int widest = screen()->availableGeometry().width() - 2 * kPopupMemoLeft - frame - 48;
+    const QSize text = QFontMetrics(font)
+                           .boundingRect(QRect(0, 0, std::max(widest, 200), 1 << 24),
+                                         Qt::TextExpandTabs | Qt::TextWrapAnywhere, m_memo->toPlainText())
+                           .size();
     const PopupGeometry geometry =
         PopupGeometryFor(text.width(), text.height(), style()->pixelMetric(QStyle::PM_ScrollBarExtent), frame,
                          m_closeButton->sizeHint().height());
