@@ -68,8 +68,10 @@ protected:
         return names;
     }
 
-    static QAction* Item(QWidget& window, const char* name) {
-        QAction* action = window.findChild<QAction*>(QString::fromLatin1(name));
+    // An item of the main menu or of the context menu.
+    static QAction* Item(Tmainform& viewer, const char* name) {
+        QAction* action = viewer.findChild<QAction*>(QString::fromLatin1(name));
+        if (!action) action = viewer.ContextMenu().findChild<QAction*>(QString::fromLatin1(name));
         EXPECT_NE(action, nullptr) << name;
         return action;
     }
@@ -88,7 +90,7 @@ protected:
             menus = &InstallCalculatorMenus(main);
             PlugTapeWindow(*menus, main);
         });
-        for (int key : {Qt::Key_1, Qt::Key_2, Qt::Key_Plus, Qt::Key_3, Qt::Key_Enter})
+        for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_Plus, Qt::Key_3, Qt::Key_Enter})
             QTest::keyClick(window.get(), key, Qt::KeypadModifier);
         menus->Registry().ToggleWindow(window::kTape, false);
         TfrmKenzan* tape = window->findChild<TfrmKenzan*>();
@@ -189,14 +191,17 @@ TEST_F(PopupViewerTest, SelectionItemsLockAndKeys) {
 
     Item(*viewer, "AllowEdit")->trigger();
     EXPECT_FALSE(viewer->Memo().isReadOnly());
-    Item(*viewer, "Lock")->trigger();  // the edit menu's switch: unchecked again, read-only
+    // The edit menu's switch shows the state on opening; unchecking it locks the text again.
+    emit qobject_cast<QMenu*>(Item(*viewer, "Lock")->parent())->aboutToShow();
+    EXPECT_TRUE(Item(*viewer, "Lock")->isChecked());
+    Item(*viewer, "Lock")->trigger();
     EXPECT_TRUE(viewer->Memo().isReadOnly());
 
     const QPoint before = viewer->pos();
     QTest::keyClick(&viewer->Memo(), Qt::Key_Right, Qt::ControlModifier);
     QTest::keyClick(&viewer->Memo(), Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(viewer->pos(), before + QPoint(10, -10));
-    for (int key : {Qt::Key_Escape, Qt::Key_F8}) {
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_F8}) {
         viewer->show();
         QTest::keyClick(&viewer->Memo(), key);
         EXPECT_FALSE(viewer->isVisible()) << key;
