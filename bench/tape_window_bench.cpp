@@ -25,6 +25,7 @@
 #include "shell/windows/window_kinds.h"
 #include "skins/standard_skin_copy.h"
 #include "tape/line_codes.h"
+#include "bench/shown_program.h"
 
 namespace {
 
@@ -58,33 +59,9 @@ void WaitForGridPaint(int before) {
     while (GridPaints().paints == before) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// No message box may stop a benchmark: every question is answered No.
-class SilentQuestions : public nubra::QuestionSink, public nubra::MessageSink {
-public:
-    bool AskYesNo(std::string_view) override { return false; }
-    void ShowMessage(std::string_view) override {}
-};
-
 // The calculator with its real menus and the tape window plugged in, on a private data folder.
-struct Program {
-    Program() : paths(home.path().toStdString() + "/Nubra/", nubra::RunningProgramFolder()) {
-        nubra::PrepareDataFolder(paths);
-        skinCopied = nubra::CopyStandardSkin(paths).complete;
-        state = std::make_unique<nubra::ProgramState>(paths, nullptr);
-        window = std::make_unique<nubra::TfrmMain>(*state);
-        window->SetQuestionSink(&questions);
-        window->SetMessageSink(&questions);
-        menus = &nubra::InstallCalculatorMenus(*window);
-        nubra::PlugTapeWindow(*menus, *window);
-        window->show();
-        exposed = QTest::qWaitForWindowExposed(window.get()) && skinCopied;
-        window->FinishStartup();
-    }
-    ~Program() {
-        state->RunExitSteps();
-        window.reset();
-        state.reset();
-    }
+struct Program : nubra::bench::ShownProgram {
+    Program() : ShownProgram([](nubra::CalculatorMenus& menus, nubra::TfrmMain& main) { nubra::PlugTapeWindow(menus, main); }) {}
 
     nubra::Tape& GetTape() { return state->Engine().GetTape(); }
     TfrmKenzan* TapeWindow() const { return window->findChild<TfrmKenzan*>(); }
@@ -117,25 +94,7 @@ struct Program {
         }
     }
 
-    QTemporaryDir home;
-    nubra::DataPaths paths;
-    SilentQuestions questions;
-    std::unique_ptr<nubra::ProgramState> state;
-    std::unique_ptr<nubra::TfrmMain> window;
-    nubra::CalculatorMenus* menus = nullptr;
-    bool skinCopied = false;
-    bool exposed = false;  // shown, with the standard skin
 };
-
-long ResidentBytes() {
-    long size = 0;
-    long resident = 0;
-    FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (statm == nullptr) return 0;
-    if (std::fscanf(statm, "%ld %ld", &size, &resident) != 2) resident = 0;
-    std::fclose(statm);
-    return resident * sysconf(_SC_PAGESIZE);
-}
 
 // The resident memory of the calculator with an empty tape, then with the long tape, then with
 // the tape window open on it. Run it alone for figures free of the other cases' leftovers:
@@ -146,13 +105,13 @@ void BM_TapeMemory(benchmark::State& state) {
         Program program;
         if (!program.exposed) state.SkipWithError("calculator not shown with its skin");
         QCoreApplication::processEvents();
-        const long empty = ResidentBytes();
+        const long empty = nubra::bench::ResidentBytes();
         program.FillTape(kLongTape);
-        const long withTape = ResidentBytes();
+        const long withTape = nubra::bench::ResidentBytes();
         TfrmKenzan* window = program.OpenTapeWindow();
         if (window == nullptr) state.SkipWithError("tape window not opened");
         QCoreApplication::processEvents();
-        const long withWindow = ResidentBytes();
+        const long withWindow = nubra::bench::ResidentBytes();
         state.counters["empty_program_MB"] = static_cast<double>(empty) / (1024.0 * 1024.0);
         state.counters["tape_bytes_per_line"] = static_cast<double>(withTape - empty) / kLongTape;
         state.counters["tape_and_window_bytes_per_line"] = static_cast<double>(withWindow - empty) / kLongTape;

@@ -11,9 +11,11 @@
 #include "shell/menus/menu_from_table.h"
 #include "shell/tape_window/tape_grid_view.h"
 #include "shell/tape_window/tape_window.h"
+#include "shell/ui/popup_outside.h"
 #include "shell/ui/program_state.h"
 #include "shell/windows/window_kinds.h"
 #include "shell/windows/window_registry.h"
+#include "tape/calculation_text.h"
 
 namespace nubra {
 namespace {
@@ -109,8 +111,10 @@ void TfrmKenzan::BuildGridMenu() {
     QAction* popupItem = m_gridMenu.addMenu(popups);
     popupItem->setProperty(MenuFromTable::kTagProperty, 2);
     connect(AddTagged(*popups, u"内側へ"_qs, 2), &QAction::triggered, this, [this] { PopupInside(true); });
-    // The popup viewer program comes with a later version.
-    AddTagged(*popups, u"外側へ"_qs, 2)->setEnabled(false);
+    connect(AddTagged(*popups, u"外側へ"_qs, 2), &QAction::triggered, this, [this] {
+        PopupOutside(CalculationText(GetTape(), m_memory.view.cursor, m_state.Engine().Config().makerStyle), *this,
+                     m_state.Paths());
+    });
 
     m_editActions = {AddTagged(m_gridMenu, u"変更 (&H)"_qs, 3), AddTagged(m_gridMenu, u"追加 (&I)"_qs, 4),
                      AddTagged(m_gridMenu, u"削除 (&D)"_qs, 5)};
