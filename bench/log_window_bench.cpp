@@ -5,12 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QScrollBar>
 
 #include "bench/shown_program.h"
 #include "platform/file_ops.h"
 #include "platform/qt_text.h"
+#include "shell/log_window/log_text_view.h"
 #include "shell/log_window/log_window.h"
 #include "shell/log_window/log_window_plug.h"
 #include "shell/windows/window_kinds.h"
@@ -87,7 +87,7 @@ void BM_OpenLogToFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
         TfrmLogView* log = program.OpenLog();
         state.PauseTiming();
-        if (log == nullptr || log->TextArea().blockCount() < 1'000'000) state.SkipWithError("log not shown");
+        if (log == nullptr || log->TextArea().LineCount() < 1'000'000) state.SkipWithError("log not shown");
         program.CloseLog();
         state.ResumeTiming();
     }
@@ -105,15 +105,15 @@ void BM_LogPageDownToRepaint(benchmark::State& state) {
         state.SkipWithError("log not shown");
         return;
     }
-    QPlainTextEdit& text = log->TextArea();
-    text.moveCursor(QTextCursor::Start);
+    nubra::LogTextView& text = log->TextArea();
+    text.verticalScrollBar()->setValue(0);
     for (auto _ : state) {
         QTest::keyClick(&text, Qt::Key_PageDown);
         text.viewport()->repaint();
         QCoreApplication::processEvents();
         if (text.verticalScrollBar()->value() == text.verticalScrollBar()->maximum()) {
             state.PauseTiming();
-            text.moveCursor(QTextCursor::Start);
+            text.verticalScrollBar()->setValue(0);
             QCoreApplication::processEvents();
             state.ResumeTiming();
         }

@@ -4,14 +4,13 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QScrollBar>
-#include <QTextCursor>
 
 #include "platform/data_paths.h"
 #include "platform/file_ops.h"
 #include "platform/qt_text.h"
 #include "settings/settings_schema.h"
 #include "shell/instances/instance_titles.h"
+#include "shell/log_window/log_text_view.h"
 #include "shell/ui/button_row.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/picture_view.h"
@@ -57,15 +56,8 @@ TfrmLogView::~TfrmLogView() {
 void TfrmLogView::BuildControls() {
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    m_text = new QPlainTextEdit(client);
+    m_text = new LogTextView(client);
     m_text->setObjectName(u"TextArea"_qs);
-    m_text->setReadOnly(true);
-    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The log reads like the tape: right-aligned lines.
-    QTextOption right = m_text->document()->defaultTextOption();
-    right.setAlignment(Qt::AlignRight);
-    m_text->document()->setDefaultTextOption(right);
     m_text->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_text, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_contextMenu.popup(m_text->viewport()->mapToGlobal(at)); });
@@ -95,9 +87,7 @@ void TfrmLogView::LoadText() {
     EnsureFile(path, true);
     const std::string file = ReadWholeFile(path).value_or(std::string());
     const CalculatorEngine& engine = m_state.Engine();
-    m_text->setPlainText(SjisToQString(LogViewerText(file, engine.GetTape(), engine.Config().makerStyle)));
-    m_text->moveCursor(QTextCursor::End);
-    m_text->ensureCursorVisible();
+    m_text->SetText(LogViewerText(file, engine.GetTape(), engine.Config().makerStyle));
     UpdateStatus();
 }
 
@@ -109,7 +99,7 @@ void TfrmLogView::DeleteOlderHalf() {
 void TfrmLogView::DeleteAll() {
     if (!m_main.Questions().AskYesNo(QStringToSjis(u"保存済みのログを全て削除します。よろしいですか？"_qs))) return;
     DeleteDataFile(m_state.Paths().Root(), LogPath());
-    m_text->clear();
+    m_text->Clear();
     LoadText();
 }
 
@@ -138,13 +128,6 @@ void TfrmLogView::StoreSettings() {
     settings.Write(settings::kLogViewWidth, width());
     settings.Write(settings::kLogViewHeight, height() - menuBar()->sizeHint().height());
     settings.Flush();
-}
-
-std::string TfrmLogView::SelectedText() const {
-    // The memo's selection uses the paragraph separator for line breaks.
-    QString selected = m_text->textCursor().selectedText();
-    selected.replace(QChar::ParagraphSeparator, u"\r\n"_qs);
-    return QStringToSjis(selected);
 }
 
 void TfrmLogView::resizeEvent(QResizeEvent* event) {

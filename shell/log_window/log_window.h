@@ -7,7 +7,6 @@
 
 #include <QMainWindow>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <memory>
 
@@ -17,6 +16,7 @@
 
 namespace nubra {
 
+class LogTextView;
 class PictureView;
 class ProgramState;
 class TfrmMain;
@@ -41,7 +41,7 @@ public:
     void StoreAtExit() override { StoreSettings(); }
 
     // For the window's tests.
-    QPlainTextEdit& TextArea() const { return *m_text; }
+    LogTextView& TextArea() const { return *m_text; }
     const TStatus& Status() const { return *m_status; }
     int FontSize() const { return m_fontSize; }
     QMenu& ContextMenu() { return m_contextMenu; }
@@ -62,7 +62,6 @@ private:
     void StoreSettings();
     bool WindowKey(QKeyEvent& event);
     std::string LogPath() const;
-    std::string SelectedText() const;
 
     // log_window_menus.cpp
     void BuildMainMenu();
@@ -72,7 +71,7 @@ private:
     TfrmMain& m_main;
     ProgramState& m_state;
     WindowRegistry& m_registry;
-    QPlainTextEdit* m_text = nullptr;
+    LogTextView* m_text = nullptr;
     QPushButton* m_reload = nullptr;
     QPushButton* m_close = nullptr;
     PictureView* m_statusView = nullptr;

@@ -9,7 +9,9 @@
 #include "platform/data_paths.h"
 #include "platform/qt_text.h"
 #include "settings/settings_schema.h"
+#include "shell/log_window/log_text_view.h"
 #include "shell/log_window/log_window.h"
+#include "shell/ui/popup_outside.h"
 #include "shell/ui/program_state.h"
 #include "shell/ui/text_output.h"
 
@@ -21,6 +23,14 @@ const QString kHelpPage = u"logView.htm"_qs;
 
 void OpenLocalFolder(const std::string& folder) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(folder.c_str())));
+}
+
+// Blanks and control characters at both ends go; a full-width blank is text and stays.
+std::string TrimControlsAndBlanks(std::string_view text) {
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    return std::string(text);
 }
 
 }  // namespace
@@ -64,28 +74,29 @@ void TfrmLogView::BuildContextMenu() {
     m_contextMenu.setObjectName(u"MainPop"_qs);
     QAction* all = m_contextMenu.addAction(u"すべて選択(&A)"_qs);
     all->setShortcut(QKeySequence::SelectAll);
-    connect(all, &QAction::triggered, m_text, &QPlainTextEdit::selectAll);
+    connect(all, &QAction::triggered, m_text, &LogTextView::SelectAll);
     QAction* copy = m_contextMenu.addAction(u"コピー(&C)"_qs);
-    connect(copy, &QAction::triggered, m_text, &QPlainTextEdit::copy);
-    // The popup viewer program comes with a later version.
+    connect(copy, &QAction::triggered, m_text, &LogTextView::Copy);
     QAction* popup = m_contextMenu.addAction(u"選択範囲をポップアップ"_qs);
     popup->setObjectName(u"Popup"_qs);
+    connect(popup, &QAction::triggered, this, [this] {
+        PopupOutside(TrimControlsAndBlanks(m_text->SelectedText()), *this, m_state.Paths());
+    });
     QAction* print = m_contextMenu.addAction(u"選択範囲を印刷 (&P)"_qs);
     connect(print, &QAction::triggered, this, [this] { PrintOrSave(true, true); });
     QAction* save = m_contextMenu.addAction(u"選択範囲を保存(&H)"_qs);
     connect(save, &QAction::triggered, this, [this] { PrintOrSave(true, false); });
     m_contextMenu.addSeparator();
     m_contextMenu.addAction(u"メニューを閉じる(&X)"_qs);
-    m_selectionActions = {copy, print, save};
-    connect(&m_contextMenu, &QMenu::aboutToShow, this, [this, popup] {
-        const bool selection = m_text->textCursor().hasSelection();
+    m_selectionActions = {copy, popup, print, save};
+    connect(&m_contextMenu, &QMenu::aboutToShow, this, [this] {
+        const bool selection = m_text->HasSelection();
         for (QAction* action : m_selectionActions) action->setEnabled(selection);
-        popup->setEnabled(false);
     });
 }
 
 void TfrmLogView::PrintOrSave(bool selection, bool print) {
-    const std::string text = selection ? SelectedText() : QStringToSjis(m_text->toPlainText().replace(u'\n', u"\r\n"_qs));
+    const std::string text = selection ? m_text->SelectedText() : m_text->Text();
     PrintOrSaveText(this, text, print ? TextOutput::Print : TextOutput::Save, LineTrim::Leading);
     m_text->setFocus();
 }

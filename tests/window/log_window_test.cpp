@@ -2,10 +2,12 @@
 // file followed by the tape, reload, deleting the older half or all, its keys and settings.
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 
 #include "platform/file_ops.h"
 #include "platform/qt_text.h"
 #include "settings/settings_schema.h"
+#include "shell/log_window/log_text_view.h"
 #include "shell/log_window/log_window.h"
 #include "shell/log_window/log_window_plug.h"
 #include "shell/menus/calculator_menus.h"
@@ -44,7 +46,12 @@ protected:
     std::string LogPath() const { return m_paths->Get(PathKind::TapeLogFile); }
     void WriteLog(const QString& text) { ASSERT_TRUE(WriteFileAtomically(LogPath(), QStringToSjis(text))); }
     QString ReadLog() const { return SjisToQString(ReadWholeFile(LogPath()).value_or("<missing>")); }
-    static QString Shown(const TfrmLogView& log) { return log.TextArea().toPlainText(); }
+    // The lines as the viewer holds them, LF between.
+    static QString Shown(const TfrmLogView& log) {
+        QStringList lines;
+        for (int i = 0; i < log.TextArea().LineCount(); ++i) lines << SjisToQString(log.TextArea().Line(i));
+        return lines.join(u'\n');
+    }
 
     CalculatorMenus* menus = nullptr;
 };
@@ -61,7 +68,19 @@ TEST_F(LogWindowTest, ShowsTheFileFollowedByTheTapeNotYetInIt) {
     EXPECT_EQ(lines[1], u"old 2"_qs);
     EXPECT_TRUE(lines[2].startsWith(u"2 ＋"_qs)) << lines[2].toStdString();
     EXPECT_TRUE(lines[3].startsWith(u"3 ＝"_qs)) << lines[3].toStdString();
-    EXPECT_EQ(log.TextArea().textCursor().position(), Shown(log).size()) << "the end is in view";
+    EXPECT_EQ(log.TextArea().verticalScrollBar()->value(), log.TextArea().verticalScrollBar()->maximum())
+        << "the end is in view";
+}
+
+TEST_F(LogWindowTest, ASelectionIsTakenAsShiftJisTextWithCrLf) {
+    WriteLog(u"1,000 ＋　 　\r\n2,000 ＝　 　\r\n"_qs);
+    OpenProgram();
+    TfrmLogView& log = OpenLog();
+    EXPECT_FALSE(log.TextArea().HasSelection());
+    QTest::keyClick(&log.TextArea(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(log.TextArea().HasSelection());
+    // The file's last line break and the one the viewer adds after the file leave an empty line.
+    EXPECT_EQ(SjisToQString(log.TextArea().SelectedText()), u"1,000 ＋　 　\r\n2,000 ＝　 　\r\n"_qs);
 }
 
 TEST_F(LogWindowTest, AnEmptyLogAndTapeShowNothingAndTheFileIsCreated) {
