@@ -10,3 +10,5 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build --parallel "$(nproc)" --target window_screenshots
 out="${1:-build/screenshots}"
 xvfb-run -a -s "-screen 0 800x600x24" build/bin/window_screenshots "$out"
+# The printed paper roll as pictures, one per page.
+if [ -f "$out/roll_paper.pdf" ]; then pdftoppm -png -r 50 "$out/roll_paper.pdf" "$out/roll_paper"; fi

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
@@ -17,7 +18,11 @@
 #include "platform/qt_text.h"
 #include "shell/formula_window/formula_window.h"
 #include "shell/formula_window/formula_window_plug.h"
+#include "platform/file_ops.h"
+#include "shell/log_window/log_window.h"
+#include "shell/log_window/log_window_plug.h"
 #include "shell/menus/calculator_menus.h"
+#include "shell/ui/text_output.h"
 #include "shell/tape_window/tape_grid_view.h"
 #include "shell/tape_window/tape_input_panel.h"
 #include "shell/tape_window/tape_window.h"
@@ -78,6 +83,7 @@ struct ShownProgram {
         window = std::make_unique<TfrmMain>(*state);
         menus = &nubra::InstallCalculatorMenus(*window);
         nubra::PlugTapeWindow(*menus, *window);
+        nubra::PlugLogWindow(*menus, *window);
         nubra::PlugFormulaWindow(*menus, *window);
         window->show();
         shown = QTest::qWaitForWindowExposed(window.get());
@@ -177,6 +183,21 @@ int main(int argc, char** argv) {
              tape->PopupInside(true);
              return tape;
          }},
+        // Earlier days in the log file, then today's tape, part of it selected.
+        {"log_long.png",
+         [](TfrmMain& w) {
+             std::string earlier;
+             for (int day = 0; day < 40; ++day)
+                 earlier += nubra::QStringToSjis(u"1,200 ＋　 　\r\n3,400 －　 　\r\n2,200 ＊+  　\r\n \r\n"_qs);
+             nubra::WriteFileAtomically(w.State().Paths().Get(nubra::PathKind::TapeLogFile), earlier);
+             TypeLongTape(w);
+         },
+         [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
+             m.Registry().ToggleWindow(nubra::window::kLogViewer, false);
+             auto* log = w.findChild<nubra::TfrmLogView*>();
+             if (log) QTest::qWaitForWindowExposed(log);
+             return log;
+         }},
     };
     for (const Scene& scene : scenes) {
         ShownProgram program;
@@ -189,6 +210,17 @@ int main(int argc, char** argv) {
         const QString path = outFolder + u"/"_qs + QString::fromLatin1(scene.file);
         shown->grab().save(path);
         std::printf("%s\n", path.toLocal8Bit().constData());
+    }
+    // A printed paper roll: 300 log lines on two A4 pages (scripts/screenshots.sh renders the
+    // PDF to pictures).
+    {
+        std::string lines;
+        for (int i = 1; i <= 300; ++i) lines += std::to_string(i * 1234) + nubra::QStringToSjis(u" ＋　 　\r\n"_qs);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(outFolder + u"/roll_paper.pdf"_qs);
+        nubra::PaintRollPaper(printer, nubra::RollPaperLines(lines, nubra::LineTrim::Leading));
+        std::printf("%s/roll_paper.pdf\n", outFolder.toLocal8Bit().constData());
     }
     // A 100 + 100-digit answer in every colour scheme, the smallest and largest fonts, an error.
     constexpr const char16_t* kWide = u"(10^100-1)/9+sin(1)/3";
