@@ -13,6 +13,8 @@
 #include "settings/data_folder.h"
 #include "shell/instances/instance_runtime_folder.h"
 #include "shell/formula_window/formula_window_plug.h"
+#include "shell/tax_window/tax_window_plug.h"
+#include "shell/about_window/version_window_plug.h"
 #include "shell/instances/instance_session.h"
 #include "shell/menus/calculator_menus.h"
 #include "shell/tape_window/tape_window_plug.h"
@@ -48,6 +50,8 @@ int main(int argc, char* argv[]) {
         nubra::CalculatorMenus& menus = nubra::InstallCalculatorMenus(*window);
         nubra::PlugTapeWindow(menus, *window);
         nubra::PlugFormulaWindow(menus, *window);
+        nubra::PlugTaxRateWindow(menus, *window);
+        nubra::PlugVersionWindow(menus, *window);
         // Ended from outside: store what closing the calculator would, run the exit steps while
         // the window still stands, then leave the message loop (and any dialog's) with 0.
         const auto endFromOutside = [&] {
