@@ -25,6 +25,8 @@
 #include "shell/tape_window/tape_window_plug.h"
 #include "shell/windows/window_kinds.h"
 #include "shell/about_window/version_window_plug.h"
+#include "shell/key_window/key_window.h"
+#include "shell/key_window/key_window_plug.h"
 #include "shell/tax_window/tax_window.h"
 #include "shell/tax_window/tax_window_plug.h"
 #include "shell/ui/font_substitutions.h"
@@ -96,6 +98,7 @@ struct ShownProgram {
         nubra::PlugFormulaWindow(*menus, *window);
         nubra::PlugTaxRateWindow(*menus, *window);
         nubra::PlugVersionWindow(*menus, *window);
+        nubra::PlugKeyAssignmentWindow(*menus, *window);
         window->show();
         shown = QTest::qWaitForWindowExposed(window.get());
         window->FinishStartup();
@@ -195,6 +198,24 @@ int main(int argc, char** argv) {
          }},
         {"version.png", [](TfrmMain&) {},
          [](TfrmMain& w, nubra::CalculatorMenus& m) { return OpenWindow(w, m, nubra::window::kVersion); }},
+        {"keys.png", [](TfrmMain&) {},
+         [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
+             auto* keys = OpenWindow<nubra::TfrmKeySet>(w, m, nubra::window::kKeyAssignment);
+             if (keys) keys->Select(4), keys->OpenInputBox();
+             return keys;
+         }},
+        {"keys_casio.png", [](TfrmMain& w) { w.State().Engine().SetMakerStyle(nubra::kMakerCasio); },
+         [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
+             auto* keys = OpenWindow<nubra::TfrmKeySet>(w, m, nubra::window::kKeyAssignment);
+             if (keys) keys->ChooseTab(1);
+             return keys;
+         }},
+        {"keys_list.png", [](TfrmMain&) {},
+         [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
+             auto* keys = OpenWindow<nubra::TfrmKeySet>(w, m, nubra::window::kKeyAssignment);
+             if (keys) keys->ChooseTab(3);
+             return keys;
+         }},
         {"tape_popup.png", TypeLongTape,
          [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
              nubra::TfrmKenzan* tape = OpenTape(w, m);
