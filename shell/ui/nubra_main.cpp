@@ -16,6 +16,7 @@
 #include "shell/tax_window/tax_window_plug.h"
 #include "shell/about_window/version_window_plug.h"
 #include "shell/key_window/key_window_plug.h"
+#include "update/update_window_plug.h"
 #include "shell/instances/instance_session.h"
 #include "shell/menus/calculator_menus.h"
 #include "shell/tape_window/tape_window_plug.h"
@@ -54,6 +55,8 @@ int main(int argc, char* argv[]) {
         nubra::PlugTaxRateWindow(menus, *window);
         nubra::PlugVersionWindow(menus, *window);
         nubra::PlugKeyAssignmentWindow(menus, *window);
+        nubra::PlugUpdateWindow(menus, *window);
+        nubra::StartAutomaticUpdateCheck(menus, *window);
         // Ended from outside: store what closing the calculator would, run the exit steps while
         // the window still stands, then leave the message loop (and any dialog's) with 0.
         const auto endFromOutside = [&] {

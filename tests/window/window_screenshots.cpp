@@ -29,6 +29,7 @@
 #include "shell/key_window/key_window_plug.h"
 #include "shell/tax_window/tax_window.h"
 #include "shell/tax_window/tax_window_plug.h"
+#include "update/update_window_plug.h"
 #include "shell/ui/font_substitutions.h"
 #include "shell/ui/main_window.h"
 #include "skins/standard_skin_copy.h"
@@ -99,6 +100,7 @@ struct ShownProgram {
         nubra::PlugTaxRateWindow(*menus, *window);
         nubra::PlugVersionWindow(*menus, *window);
         nubra::PlugKeyAssignmentWindow(*menus, *window);
+        nubra::PlugUpdateWindow(*menus, *window);
         window->show();
         shown = QTest::qWaitForWindowExposed(window.get());
         window->FinishStartup();
@@ -216,6 +218,8 @@ int main(int argc, char** argv) {
              if (keys) keys->ChooseTab(3);
              return keys;
          }},
+        {"update.png", [](TfrmMain&) {},
+         [](TfrmMain& w, nubra::CalculatorMenus& m) { return OpenWindow(w, m, nubra::window::kUpdateCheck); }},
         {"tape_popup.png", TypeLongTape,
          [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
              nubra::TfrmKenzan* tape = OpenTape(w, m);
