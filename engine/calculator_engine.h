@@ -62,6 +62,10 @@ public:
     void SetTaxRates(std::string_view rate1, std::string_view rate2);
     // 1 or 2 (anything else is 1); mark 47 shows the second rate.
     void SetActiveTaxRate(int rate);
+    // The tax-rate window's change (rates already checked): both rates, the setting line
+    // (settingLine + " >>", replacing a trailing one) and, when the active rate changed, the
+    // shown tax view again at the new rate.
+    void ChangeTaxRates(std::string_view rate1, std::string_view rate2, std::string_view settingLine);
     void SetKeepMemory(bool keep);
     // The memory as saved at the last exit; the M mark lights when it is not zero. A text that
     // is not a number text, or a number with more digits than the display holds (set the

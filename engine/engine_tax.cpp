@@ -12,6 +12,8 @@ namespace nubra {
 namespace {
 
 constexpr int kRecomputeView = 999;
+// The tax-rate window's setting line begins so; a newer one replaces a trailing one.
+constexpr std::string_view kTaxSettingPrefix = "税:";
 constexpr std::size_t kTaxRoundingCapacity = 60;
 
 bool IsTaxView(int code) {
@@ -157,6 +159,15 @@ void CalculatorEngine::WriteTaxLines(int view, std::string_view shown, std::stri
 void CalculatorEngine::SwitchTaxRate() {
     SetActiveTaxRate(m_config.activeTaxRate == 2 ? 1 : 2);
     if (IsTaxView(m_reg.lastSpecial)) TaxKey(kRecomputeView);
+}
+
+void CalculatorEngine::ChangeTaxRates(std::string_view rate1, std::string_view rate2, std::string_view settingLine) {
+    const std::string activeBefore(ActiveRate());
+    m_config.taxRate1 = std::string(rate1);
+    m_config.taxRate2 = std::string(rate2);
+    WriteSettingLine(kTaxSettingPrefix, settingLine);
+    if (ActiveRate() != activeBefore && IsTaxView(m_reg.lastSpecial)) TaxKey(kRecomputeView);
+    m_listener->SettingsChanged();
 }
 
 void CalculatorEngine::AnswerCheck(int key, std::string_view result) {

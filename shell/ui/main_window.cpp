@@ -208,6 +208,12 @@ void TfrmMain::SetKeyNavigation(bool on) {
     if (m_menus) m_menus->SettingsChanged();
 }
 
+void TfrmMain::RefreshKeyNavigation() {
+    const bool shown = m_window.keyNavigation;
+    SetKeyNavigation(false);
+    SetKeyNavigation(shown);
+}
+
 void TfrmMain::SwitchTaxRate() {
     m_engine.SwitchTaxRate();
     RefreshSettingsLabels();

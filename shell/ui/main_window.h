@@ -69,6 +69,8 @@ public:
     void SetKeyButtonsShown(bool on);
     bool KeyNavigation() const { return m_window.keyNavigation; }
     void SetKeyNavigation(bool on);
+    // The key table changed: the key names on the keypad follow it.
+    void RefreshKeyNavigation();
 
     // The selector overlay over the keypad (TSwitchPnl); opening one closes any other.
     void OpenSelector(SelectorKind kind);

@@ -13,6 +13,10 @@
 #include "settings/data_folder.h"
 #include "shell/instances/instance_runtime_folder.h"
 #include "shell/formula_window/formula_window_plug.h"
+#include "shell/tax_window/tax_window_plug.h"
+#include "shell/about_window/version_window_plug.h"
+#include "shell/key_window/key_window_plug.h"
+#include "update/update_window_plug.h"
 #include "shell/instances/instance_session.h"
 #include "shell/menus/calculator_menus.h"
 #include "shell/log_window/log_window_plug.h"
@@ -50,6 +54,11 @@ int main(int argc, char* argv[]) {
         nubra::PlugTapeWindow(menus, *window);
         nubra::PlugFormulaWindow(menus, *window);
         nubra::PlugLogWindow(menus, *window);
+        nubra::PlugTaxRateWindow(menus, *window);
+        nubra::PlugVersionWindow(menus, *window);
+        nubra::PlugKeyAssignmentWindow(menus, *window);
+        nubra::PlugUpdateWindow(menus, *window);
+        nubra::StartAutomaticUpdateCheck(menus, *window);
         // Ended from outside: store what closing the calculator would, run the exit steps while
         // the window still stands, then leave the message loop (and any dialog's) with 0.
         const auto endFromOutside = [&] {

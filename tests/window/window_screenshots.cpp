@@ -5,6 +5,7 @@
 // display (scripts/screenshots.sh uses Xvfb) and look at the pictures.
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -28,6 +29,12 @@
 #include "shell/tape_window/tape_window.h"
 #include "shell/tape_window/tape_window_plug.h"
 #include "shell/windows/window_kinds.h"
+#include "shell/about_window/version_window_plug.h"
+#include "shell/key_window/key_window.h"
+#include "shell/key_window/key_window_plug.h"
+#include "shell/tax_window/tax_window.h"
+#include "shell/tax_window/tax_window_plug.h"
+#include "update/update_window_plug.h"
 #include "shell/ui/font_substitutions.h"
 #include "shell/ui/main_window.h"
 #include "skins/standard_skin_copy.h"
@@ -59,6 +66,17 @@ nubra::TfrmKenzan* OpenTape(TfrmMain& window, nubra::CalculatorMenus& menus) {
     return tape;
 }
 
+// A secondary window opened from its menu item and waited for.
+template <typename W = QWidget>
+W* OpenWindow(TfrmMain& window, nubra::CalculatorMenus& menus, char code) {
+    menus.Registry().ToggleWindow(code, false);
+    W* shown = nullptr;
+    for (QWidget* child : window.findChildren<QWidget*>())
+        if (child->isWindow() && child->isVisible()) shown = qobject_cast<W*>(child);
+    if (shown) QTest::qWaitForWindowExposed(shown);
+    return shown;
+}
+
 // A click on a row of the tape window's grid (from 1).
 void ClickRow(nubra::TfrmKenzan& tape, int row) {
     const int rowHeight = tape.Grid().Grid().RowHeight();
@@ -85,6 +103,10 @@ struct ShownProgram {
         nubra::PlugTapeWindow(*menus, *window);
         nubra::PlugLogWindow(*menus, *window);
         nubra::PlugFormulaWindow(*menus, *window);
+        nubra::PlugTaxRateWindow(*menus, *window);
+        nubra::PlugVersionWindow(*menus, *window);
+        nubra::PlugKeyAssignmentWindow(*menus, *window);
+        nubra::PlugUpdateWindow(*menus, *window);
         window->show();
         shown = QTest::qWaitForWindowExposed(window.get());
         window->FinishStartup();
@@ -176,6 +198,34 @@ int main(int argc, char** argv) {
              TypeLongTape(w);
          },
          OpenTape},
+        {"tax.png", [](TfrmMain&) {},
+         [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
+             auto* tax = OpenWindow<nubra::TfrmZeiritu>(w, m, nubra::window::kTaxRates);
+             if (tax) tax->findChild<QLineEdit*>(u"Zeiritu"_qs)->setText(u"10"_qs), tax->Apply();
+             return tax;
+         }},
+        {"version.png", [](TfrmMain&) {},
+         [](TfrmMain& w, nubra::CalculatorMenus& m) { return OpenWindow(w, m, nubra::window::kVersion); }},
+        {"keys.png", [](TfrmMain&) {},
+         [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
+             auto* keys = OpenWindow<nubra::TfrmKeySet>(w, m, nubra::window::kKeyAssignment);
+             if (keys) keys->Select(4), keys->OpenInputBox();
+             return keys;
+         }},
+        {"keys_casio.png", [](TfrmMain& w) { w.State().Engine().SetMakerStyle(nubra::kMakerCasio); },
+         [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
+             auto* keys = OpenWindow<nubra::TfrmKeySet>(w, m, nubra::window::kKeyAssignment);
+             if (keys) keys->ChooseTab(1);
+             return keys;
+         }},
+        {"keys_list.png", [](TfrmMain&) {},
+         [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
+             auto* keys = OpenWindow<nubra::TfrmKeySet>(w, m, nubra::window::kKeyAssignment);
+             if (keys) keys->ChooseTab(3);
+             return keys;
+         }},
+        {"update.png", [](TfrmMain&) {},
+         [](TfrmMain& w, nubra::CalculatorMenus& m) { return OpenWindow(w, m, nubra::window::kUpdateCheck); }},
         {"tape_popup.png", TypeLongTape,
          [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
              nubra::TfrmKenzan* tape = OpenTape(w, m);
