@@ -17,6 +17,8 @@
 #include "platform/qt_text.h"
 #include "shell/formula_window/formula_window.h"
 #include "shell/formula_window/formula_window_plug.h"
+#include "shell/big_panel/big_panel.h"
+#include "shell/big_panel/big_panel_plug.h"
 #include "shell/menus/calculator_menus.h"
 #include "shell/tape_window/tape_grid_view.h"
 #include "shell/tape_window/tape_input_panel.h"
@@ -79,6 +81,7 @@ struct ShownProgram {
         menus = &nubra::InstallCalculatorMenus(*window);
         nubra::PlugTapeWindow(*menus, *window);
         nubra::PlugFormulaWindow(*menus, *window);
+        nubra::PlugBigPanel(*menus, *window);
         window->show();
         shown = QTest::qWaitForWindowExposed(window.get());
         window->FinishStartup();
@@ -176,6 +179,15 @@ int main(int argc, char** argv) {
              ClickRow(*tape, 8);
              tape->PopupInside(true);
              return tape;
+         }},
+        {"big_panel.png", [](TfrmMain& w) { Type(w, u"12345+678="_qs); },
+         [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
+             m.Registry().ToggleWindow(nubra::window::kEnlargedDisplay, false);
+             auto* big = w.findChild<nubra::TfrmBigPanel*>();
+             if (big) QTest::qWaitForWindowExposed(big);
+             // A memory and an error lit after opening: the copy follows every key.
+             Type(w, u"/0="_qs);
+             return big;
          }},
     };
     for (const Scene& scene : scenes) {
