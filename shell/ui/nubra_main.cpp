@@ -15,6 +15,7 @@
 #include "shell/formula_window/formula_window_plug.h"
 #include "shell/instances/instance_session.h"
 #include "shell/menus/calculator_menus.h"
+#include "shell/skin_window/skin_window_plug.h"
 #include "shell/tape_window/tape_window_plug.h"
 #include "shell/ui/command_line_install.h"
 #include "shell/ui/font_substitutions.h"
@@ -59,6 +60,7 @@ int main(int argc, char* argv[]) {
         nubra::PlugTapeWindow(menus, *window);
         nubra::PlugFormulaWindow(menus, *window);
         nubra::PlugBigPanel(menus, *window);
+        nubra::PlugSkinChooser(menus, *window);
         // Ended from outside: store what closing the calculator would, run the exit steps while
         // the window still stands, then leave the message loop (and any dialog's) with 0.
         const auto endFromOutside = [&] {
