@@ -120,6 +120,23 @@ INSTANTIATE_TEST_SUITE_P(, BigPanelLcdTest,
                                            LcdCase{"SharpLegacyMarks", 1, true}, LcdCase{"CasioLegacyMarks", 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BigPanelTest, FollowsASkinChangeWhileOpen) {
+    StoreSettings([](SettingsFile& file) { file.Write(settings::kCustomSkinType, 1); });
+    const std::string skin = m_paths->Get(PathKind::SkinLibraryFolder) + "DGM_Old/";
+    QDir().mkpath(QString::fromStdString(skin));
+    ASSERT_TRUE(LegacyMarkBitmap().save(QString::fromStdString(skin + "imgDigitalMark.bmp"), "BMP"));
+    OpenProgram();
+    TfrmBigPanel& big = PressF3();
+    Type(u"7*8="_qs);
+    const int newHeight = big.findChild<PictureView*>(u"Mark"_qs)->height();
+    window->ApplySkinFolder(skin, SkinApplyMode::Library);
+    EXPECT_NE(window->Lcd().markRect.height() * 2, newHeight);
+    EXPECT_EQ(big.findChild<PictureView*>(u"Mark"_qs)->height(), window->Lcd().markRect.height() * 2);
+    ExpectLcdDoubled(big, "legacy marks applied");
+    Type(u"+1="_qs);
+    ExpectLcdDoubled(big, "a key after the change");
+}
+
 TEST_F(BigPanelTest, IsTwiceTheCalculatorsWidthAlsoInMiniSize) {
     OpenProgram();
     window->SetMiniSize(true);
