@@ -170,6 +170,29 @@ TEST_F(SkinWindowTest, LabelColoursComeFromThePanelsMarker) {
     EXPECT_EQ(window->Lcd().input.colour, QColor(Qt::black));
 }
 
+// An older digit bitmap (30 rows) draws 21-row glyphs on a lower, shorter number panel.
+TEST_F(SkinWindowTest, ALegacyDigitSkinIsDrawnWithItsShorterGlyphs) {
+    QImage digits = Filled(224, 30, QColor(200, 210, 190));
+    const QColor five(10, 20, 250);
+    QPainter(&digits).fillRect(*lcd::GlyphCellX('5'), 0, lcd::kGlyphWidth, 30, five);
+    MakeSkin("DGN_Old", {{"imgDigitalNumber.bmp", digits}});
+    OpenProgram();
+    TfrmSkinCh& chooser = OpenChooser();
+    ApplyRow(chooser, kDigitsPart, 0);
+    QTest::keyClick(window.get(), '5', Qt::KeypadModifier);
+    const QImage screen = Screen();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+            if (screen.pixel(x, y) != five.rgb()) continue;
+            (y >= 54 && y < 54 + 32 ? inside : outside)++;
+        }
+    }
+    EXPECT_EQ(inside, lcd::kGlyphWidth * 21);
+    EXPECT_EQ(outside, 0);
+    EXPECT_EQ(window->Lcd().numberRect, QRect(lcd::kAreaLeft, 54, lcd::kAreaWidth, 32));
+}
+
 TEST_F(SkinWindowTest, ASetNamesItsPartsAndClearingTheSetLeavesTheOthers) {
     MakeSkin("SET_amy_Summer", {{"imgBackPanel.bmp", Filled(272, 400, Qt::yellow)},
                                 {"imgDigitalNumber.bmp", SkinBitmap(skin::kDigitalNumberFile)}});
