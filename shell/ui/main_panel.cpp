@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
-#include <QWindow>
 
 #include "display/skin_files.h"
 #include "shell/ui/main_skin.h"
@@ -35,25 +34,13 @@ void MainPanel::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (event->button() != Qt::LeftButton) return;
-    // As if the caption were dragged: the window manager moves the window when it can.
-    QWidget* top = window();
-    m_heightAtGrab = top->height();
-    if (top->windowHandle() && top->windowHandle()->startSystemMove()) return;
-    m_movingByHand = true;
-    m_grabOffset = event->globalPosition().toPoint() - top->pos();
+    m_mover.Press(*window(), *event);
 }
 
-void MainPanel::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_movingByHand) return;
-    window()->move(event->globalPosition().toPoint() - m_grabOffset);
-}
+void MainPanel::mouseMoveEvent(QMouseEvent* event) { m_mover.Move(*window(), *event); }
 
-void MainPanel::mouseReleaseEvent(QMouseEvent*) {
-    if (!m_movingByHand) return;
-    m_movingByHand = false;
-    // A drag never resizes the calculator.
-    if (window()->height() != m_heightAtGrab) window()->resize(window()->width(), m_heightAtGrab);
-}
+// A drag never resizes the calculator.
+void MainPanel::mouseReleaseEvent(QMouseEvent*) { m_mover.Release(*window()); }
 
 void MainPanel::wheelEvent(QWheelEvent* event) {
     const int delta = event->angleDelta().y();

@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "shell/ui/window_press_mover.h"
+
 namespace nubra {
 
 class MainSkin;
@@ -32,10 +34,7 @@ protected:
 
 private:
     const MainSkin& m_skin;
-    // Where the window-manager move is not available, the window follows the pointer.
-    bool m_movingByHand = false;
-    QPoint m_grabOffset;
-    int m_heightAtGrab = 0;
+    WindowPressMover m_mover;
 };
 
 }  // namespace nubra

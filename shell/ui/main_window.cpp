@@ -105,7 +105,7 @@ SkinApplyPlan TfrmMain::StartSkinPlan() {
         return plan;
     }
     const SkinApplyMode mode = m_window.customSkinType != 0 ? SkinApplyMode::RestoreAtStart : SkinApplyMode::Standard;
-    SkinApplyPlan plan = ApplySkinFolder(m_paths, m_settings, SkinFolderFor(m_paths, mode), mode);
+    SkinApplyPlan plan = nubra::ApplySkinFolder(m_paths, m_settings, SkinFolderFor(m_paths, mode), mode);
     m_window.customSkinType = plan.customSkinType;
     return plan;
 }
@@ -114,6 +114,21 @@ void TfrmMain::ApplySkin() {
     MainSkin& skin = m_parts->skin;
     skin.LoadStandard(m_paths.Get(PathKind::DefaultSkinFolder));
     skin.CarryOut(StartSkinPlan(), m_engine.Config().makerStyle);
+    ShowAppliedSkin();
+}
+
+void TfrmMain::ApplySkinFolder(const std::string& folder, SkinApplyMode mode) {
+    const SkinApplyPlan plan = nubra::ApplySkinFolder(m_paths, m_settings, folder, mode);
+    if (plan.refused) return;
+    m_window.customSkinType = plan.customSkinType;
+    m_parts->skin.CarryOut(plan, m_engine.Config().makerStyle);
+    ShowAppliedSkin();
+}
+
+QImage TfrmMain::Picture() { return grab().toImage(); }
+
+void TfrmMain::ShowAppliedSkin() {
+    MainSkin& skin = m_parts->skin;
     if (m_window.keyNavigation) skin.SetNavigation(&m_keys, palette());
     m_engine.SetNewMarkLayout(skin.Lcd().MarkFormatNew());
     m_parts->labels.SetColours(skin.Colours());
@@ -121,6 +136,7 @@ void TfrmMain::ApplySkin() {
     RedrawDisplay();
     RebuildKeyImages();
     m_parts->panel->update();
+    emit skinApplied();
 }
 
 void TfrmMain::PlaceLcdAreas() {
@@ -284,6 +300,28 @@ void TfrmMain::PanelRepaintRequested() {
 }
 
 void TfrmMain::TapeChanged() { emit tapeChanged(); }
+void TfrmMain::EnlargedDisplayRefreshRequested() { emit lcdRefreshRequested(); }
+
+LcdSnapshot TfrmMain::Lcd() const {
+    const auto text = [](const QLabel* label) {
+        return LcdSnapshot::Text{label->text(), label->palette().color(QPalette::WindowText), label->geometry(),
+                                 label->alignment()};
+    };
+    const MainSkin& skin = m_parts->skin;
+    LcdSnapshot shot;
+    shot.background = skin.Background();
+    shot.composedPanel = skin.ComposedPanel();
+    shot.numberPanel = m_parts->numberPanel->Picture();
+    shot.numberRect = m_parts->numberPanel->geometry();
+    shot.markStrip = m_parts->markStrip->Picture();
+    shot.markRect = m_parts->markStrip->geometry();
+    shot.answer = text(m_parts->labels.Answer());
+    shot.input = text(m_parts->labels.Input());
+    shot.round = text(m_parts->labels.Round());
+    shot.decimal = text(m_parts->labels.Decimal());
+    shot.clientWidth = m_parts->panel->width();
+    return shot;
+}
 
 void TfrmMain::WindowKeyPressed(int code) {
     switch (code) {

@@ -16,6 +16,7 @@
 #include "platform/data_paths.h"
 #include "settings/settings_file.h"
 #include "shell/settings_steps.h"
+#include "shell/ui/lcd_snapshot.h"
 #include "shell/ui/main_window_menus.h"
 #include "shell/ui/program_state.h"
 #include "shell/ui/selector_kind.h"
@@ -90,6 +91,13 @@ public:
     QPoint ContextMenuKeyPosition() const;
     // The painted client area (background, LCD and keypad), for placing other windows.
     QWidget* ClientArea() const;
+    // ApplySkinFolder: the mode's file work and settings, then the pictures layered over what
+    // the window shows, the LCD laid out and everything repainted (the skin chooser's modes).
+    void ApplySkinFolder(const std::string& folder, SkinApplyMode mode);
+    // The whole window as it shows, for a saved set's preview.
+    QImage Picture();
+    // The LCD as it shows now, for the enlarged display.
+    LcdSnapshot Lcd() const;
 
 signals:
     // A selector, the maker style, the digits or the tax rate changed.
@@ -102,6 +110,10 @@ signals:
     void tapeWindowScroll(int scrollCode);
     // F5 on the calculator: an open log viewer reloads.
     void logReloadRequested();
+    // A key was handled: an open enlarged display copies the LCD again.
+    void lcdRefreshRequested();
+    // Another skin was applied: the LCD's areas may have other heights.
+    void skinApplied();
 
 protected:
     bool event(QEvent* event) override;
@@ -120,6 +132,7 @@ private:
     void SettingsChanged() override;
     void PanelRepaintRequested() override;
     void TapeChanged() override;
+    void EnlargedDisplayRefreshRequested() override;
     void WindowKeyPressed(int code) override;
     void FocusReturned() override;
 
@@ -127,6 +140,7 @@ private:
     void BuildControls();
     SkinApplyPlan StartSkinPlan();
     void ApplySkin();
+    void ShowAppliedSkin();
     void PlaceLcdAreas();
     void RedrawDisplay();
     void RebuildKeyImages();

@@ -3,7 +3,6 @@
 // quit, a signal, the end of the desktop session) the exit steps run once.
 #include <QApplication>
 #include <QSessionManager>
-#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -12,6 +11,7 @@
 
 #include "settings/data_folder.h"
 #include "shell/instances/instance_runtime_folder.h"
+#include "shell/big_panel/big_panel_plug.h"
 #include "shell/formula_window/formula_window_plug.h"
 #include "shell/tax_window/tax_window_plug.h"
 #include "shell/about_window/version_window_plug.h"
@@ -20,7 +20,9 @@
 #include "shell/instances/instance_session.h"
 #include "shell/menus/calculator_menus.h"
 #include "shell/log_window/log_window_plug.h"
+#include "shell/skin_window/skin_window_plug.h"
 #include "shell/tape_window/tape_window_plug.h"
+#include "shell/ui/command_line_install.h"
 #include "shell/ui/font_substitutions.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_state.h"
@@ -39,9 +41,18 @@ int main(int argc, char* argv[]) {
     nubra::DataPaths paths = nubra::DataPaths::FromEnvironment();
     nubra::PrepareDataFolder(paths);
     nubra::CopyStandardSkin(paths);
-    // Skin packages named on the command line are installed by the skin installer; until it
-    // exists the calculator starts as if it had no arguments.
-    if (argc > 1) std::fputs("nubra: skin packages on the command line are not installed by this version\n", stderr);
+    // Skin packages and folders named on the command line: installed, and the program ends
+    // without a window; a signal closes the open message and shows no further one.
+    if (argc > 1) {
+        bool ended = false;
+        QObject::connect(&endSignals, &nubra::TerminationSignals::terminationRequested, &app, [&ended] {
+            ended = true;
+            QCoreApplication::exit(0);
+        });
+        endSignals.Listen();
+        nubra::InstallSkinsFromCommandLine(argc, argv, paths, ended);
+        return 0;
+    }
 
     nubra::InstanceSession session(nubra::InstanceRuntimeFolder());
     session.Begin(paths);
@@ -58,6 +69,8 @@ int main(int argc, char* argv[]) {
         nubra::PlugVersionWindow(menus, *window);
         nubra::PlugKeyAssignmentWindow(menus, *window);
         nubra::PlugUpdateWindow(menus, *window);
+        nubra::PlugBigPanel(menus, *window);
+        nubra::PlugSkinChooser(menus, *window);
         nubra::StartAutomaticUpdateCheck(menus, *window);
         // Ended from outside: store what closing the calculator would, run the exit steps while
         // the window still stands, then leave the message loop (and any dialog's) with 0.

@@ -24,6 +24,10 @@
 #include "shell/log_window/log_window_plug.h"
 #include "shell/menus/calculator_menus.h"
 #include "shell/ui/text_output.h"
+#include "shell/big_panel/big_panel.h"
+#include "shell/big_panel/big_panel_plug.h"
+#include "shell/skin_window/skin_window.h"
+#include "shell/skin_window/skin_window_plug.h"
 #include "shell/tape_window/tape_grid_view.h"
 #include "shell/tape_window/tape_input_panel.h"
 #include "shell/tape_window/tape_window.h"
@@ -38,6 +42,7 @@
 #include "shell/ui/font_substitutions.h"
 #include "shell/ui/main_window.h"
 #include "skins/standard_skin_copy.h"
+#include "tests/window/screenshot_skins.h"
 
 namespace {
 
@@ -77,6 +82,20 @@ W* OpenWindow(TfrmMain& window, nubra::CalculatorMenus& menus, char code) {
     return shown;
 }
 
+// The skin chooser, opened as F6 does and waited for.
+nubra::TfrmSkinCh* OpenSkinChooser(TfrmMain& window, nubra::CalculatorMenus& menus) {
+    menus.Registry().ToggleWindow(nubra::window::kSkinChooser, false);
+    auto* chooser = window.findChild<nubra::TfrmSkinCh*>();
+    if (chooser) QTest::qWaitForWindowExposed(chooser);
+    return chooser;
+}
+
+// The drawn skins in the library and the custom mode on.
+void CustomSkinMode(TfrmMain& window) {
+    nubra::screenshots::DrawDemoSkins(window.State().Paths());
+    window.State().WindowState().customSkinType = 1;
+}
+
 // A click on a row of the tape window's grid (from 1).
 void ClickRow(nubra::TfrmKenzan& tape, int row) {
     const int rowHeight = tape.Grid().Grid().RowHeight();
@@ -107,6 +126,8 @@ struct ShownProgram {
         nubra::PlugVersionWindow(*menus, *window);
         nubra::PlugKeyAssignmentWindow(*menus, *window);
         nubra::PlugUpdateWindow(*menus, *window);
+        nubra::PlugBigPanel(*menus, *window);
+        nubra::PlugSkinChooser(*menus, *window);
         window->show();
         shown = QTest::qWaitForWindowExposed(window.get());
         window->FinishStartup();
@@ -247,6 +268,41 @@ int main(int argc, char** argv) {
              auto* log = w.findChild<nubra::TfrmLogView*>();
              if (log) QTest::qWaitForWindowExposed(log);
              return log;
+         }},
+        {"big_panel.png", [](TfrmMain& w) { Type(w, u"12345+678="_qs); },
+         [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
+             m.Registry().ToggleWindow(nubra::window::kEnlargedDisplay, false);
+             auto* big = w.findChild<nubra::TfrmBigPanel*>();
+             if (big) QTest::qWaitForWindowExposed(big);
+             // A memory and an error lit after opening: the copy follows every key.
+             Type(w, u"/0="_qs);
+             return big;
+         }},
+        {"skin_chooser_standard.png", [](TfrmMain& w) { nubra::screenshots::DrawDemoSkins(w.State().Paths()); },
+         OpenSkinChooser},
+        {"skin_chooser_custom.png",
+         CustomSkinMode,
+         [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
+             auto* chooser = OpenSkinChooser(w, m);
+             if (!chooser) return nullptr;
+             chooser->ShowPart(nubra::kButtonsPart);
+             chooser->ApplySelected();
+             chooser->ShowPart(nubra::kBackgroundPart);
+             chooser->SetAuthorShown(true);
+             return chooser;
+         }},
+        {"skin_mixed.png",
+         CustomSkinMode,
+         [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
+             auto* chooser = OpenSkinChooser(w, m);
+             if (!chooser) return nullptr;
+             chooser->ShowPart(nubra::kBackgroundPart);
+             chooser->ApplySelected();
+             chooser->ShowPart(nubra::kButtonsPart);
+             chooser->ApplySelected();
+             chooser->close();
+             Type(w, u"1234*5="_qs);
+             return &w;
          }},
     };
     for (const Scene& scene : scenes) {

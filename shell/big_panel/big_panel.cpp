@@ -1,0 +1,171 @@
+#include "shell/big_panel/big_panel.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "display/skin_files.h"
+#include "platform/qt_key_mapping.h"
+#include "platform/qt_text.h"
+#include "platform/virtual_keys.h"
+#include "settings/settings_schema.h"
+#include "shell/ui/main_window.h"
+#include "shell/ui/picture_view.h"
+#include "shell/ui/program_state.h"
+#include "shell/windows/window_kinds.h"
+#include "shell/windows/window_registry.h"
+
+namespace nubra {
+namespace {
+
+constexpr int kWindowStep = 10;
+constexpr int kF3 = vk::kF1 + 2;
+constexpr int kF8 = vk::kF1 + 7;
+// The background rows behind the LCD: doubled, they fill the client height exactly.
+constexpr int kBackgroundRows = TfrmBigPanel::kClientHeight / TfrmBigPanel::kScale;
+constexpr int kNumberPixels = 21;
+constexpr int kSettingPixels = 20;
+
+QRect Doubled(const QRect& rect) {
+    const int s = TfrmBigPanel::kScale;
+    return {rect.x() * s, rect.y() * s, rect.width() * s, rect.height() * s};
+}
+
+QImage Doubled(const QImage& picture) {
+    if (picture.isNull()) return picture;
+    // Nearest pixel: every LCD pixel becomes an exact 2 × 2 block.
+    return picture.scaled(picture.size() * TfrmBigPanel::kScale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, int pixelSize) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font(u"ＭＳ Ｐゴシック"_qs);
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+void Copy(QLabel* label, const LcdSnapshot::Text& text) {
+    label->setText(text.text);
+    label->setAlignment(text.alignment);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, text.colour);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+TfrmBigPanel::TfrmBigPanel(TfrmMain& main, WindowRegistry& registry)
+    : QWidget(&main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::MSWindowsFixedSizeDialogHint),
+      m_main(main),
+      m_state(main.State()),
+      m_registry(registry) {
+    setObjectName(u"TfrmBigPanel"_qs);
+    setWindowTitle(u"拡大 :F3"_qs);
+    setWindowIcon(main.windowIcon());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    m_mark = new PictureView(this);
+    m_mark->setObjectName(u"Mark"_qs);
+    m_digital = new PictureView(this);
+    m_digital->setObjectName(u"Digital"_qs);
+    for (QWidget* image : {static_cast<QWidget*>(m_mark), static_cast<QWidget*>(m_digital)})
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_answer = MakeLabel(this, "Ans", kNumberPixels);
+    m_input = MakeLabel(this, "Ipt", kNumberPixels);
+    m_round = MakeLabel(this, "labRs", kSettingPixels);
+    m_decimal = MakeLabel(this, "labDc", kSettingPixels);
+    LayOut();
+    connect(&main, &TfrmMain::lcdRefreshRequested, this, [this] { Refresh(false); });
+    connect(&main, &TfrmMain::skinApplied, this, [this] {
+        LayOut();
+        Refresh(true);
+    });
+}
+
+TfrmBigPanel::~TfrmBigPanel() {
+    // After the exit steps the settings are written (and the registry stored the place).
+    if (m_state.ExitStepsDone()) return;
+    m_state.Settings().Write(settings::kBigPanelTop, y());
+    m_state.Settings().Write(settings::kBigPanelLeft, x());
+}
+
+void TfrmBigPanel::LayOut() {
+    m_shot = m_main.Lcd();
+    setFixedSize(m_shot.clientWidth * kScale, kClientHeight);
+    m_mark->setGeometry(Doubled(m_shot.markRect));
+    m_digital->setGeometry(Doubled(m_shot.numberRect));
+    m_answer->setGeometry(Doubled(m_shot.answer.rect));
+    m_input->setGeometry(Doubled(m_shot.input.rect));
+    m_round->setGeometry(Doubled(m_shot.round.rect));
+    m_decimal->setGeometry(Doubled(m_shot.decimal.rect));
+}
+
+void TfrmBigPanel::Refresh(bool repaint) {
+    m_shot = m_main.Lcd();
+    m_digital->SetPicture(Doubled(m_shot.numberPanel));
+    m_mark->SetPicture(Doubled(m_shot.markStrip));
+    Copy(m_answer, m_shot.answer);
+    Copy(m_input, m_shot.input);
+    Copy(m_round, m_shot.round);
+    Copy(m_decimal, m_shot.decimal);
+    if (repaint) update();
+}
+
+void TfrmBigPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QImage& background = m_shot.background;
+    painter.drawImage(rect(), background, QRect(0, 0, m_shot.clientWidth, kBackgroundRows));
+    const QImage& panel = m_shot.composedPanel;
+    const QRect shown(0, 0, panel.width(), skin::kPanelShownHeight);
+    painter.drawImage(QRect(skin::kPanelLeft * kScale, skin::kPanelTop * kScale, shown.width() * kScale,
+                            shown.height() * kScale),
+                      panel, shown);
+}
+
+void TfrmBigPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Refresh(true);
+}
+
+void TfrmBigPanel::keyPressEvent(QKeyEvent* event) {
+    if (!WindowKey(*event)) QWidget::keyPressEvent(event);
+}
+
+bool TfrmBigPanel::WindowKey(QKeyEvent& event) {
+    const int key = event.key();
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const int virtualKey = VirtualKeyOf(event);
+    if (modifiers == Qt::ShiftModifier && virtualKey == kF3) {
+        m_main.activateWindow();
+        m_main.setFocus();
+        return true;
+    }
+    if (modifiers == Qt::ControlModifier && key >= Qt::Key_Left && key <= Qt::Key_Down) {
+        const QPoint steps[] = {{-kWindowStep, 0}, {0, -kWindowStep}, {kWindowStep, 0}, {0, kWindowStep}};
+        move(pos() + steps[key - Qt::Key_Left]);
+        return true;
+    }
+    if (modifiers != Qt::NoModifier) return false;
+    if (key == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    if (virtualKey == kF8) {
+        m_registry.CloseLatestOrQuit();
+        return true;
+    }
+    return m_registry.FunctionKey(window::kEnlargedDisplay, virtualKey);
+}
+
+void TfrmBigPanel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_mover.Press(*this, *event);
+}
+
+void TfrmBigPanel::mouseMoveEvent(QMouseEvent* event) { m_mover.Move(*this, *event); }
+void TfrmBigPanel::mouseReleaseEvent(QMouseEvent*) { m_mover.Release(*this); }
+
+}  // namespace nubra
