@@ -136,14 +136,8 @@ void TfrmLogView::resizeEvent(QResizeEvent* event) {
 }
 
 void TfrmLogView::LayOut() {
-    const QWidget* client = centralWidget();
-    const int width = client->width();
-    const int height = client->height();
-    const int statusTop = height - m_statusView->height();
-    m_statusView->move(2, statusTop);
-    m_sizeGrip->move(width - kGripSize, height - kGripSize);
-    ButtonRow(width, {m_reload, m_close}, statusTop);
-    m_text->setGeometry(1, 0, width - 2, m_reload->y() - 2);
+    const int buttonsTop = LayOutFoot(*centralWidget(), *m_statusView, *m_sizeGrip, {m_reload, m_close});
+    m_text->setGeometry(1, 0, centralWidget()->width() - 2, buttonsTop - 2);
 }
 
 void TfrmLogView::showEvent(QShowEvent* event) {

@@ -173,15 +173,10 @@ void TfrmKenzan::showEvent(QShowEvent* event) {
 }
 
 void TfrmKenzan::LayOut() {
-    const QWidget* client = centralWidget();
-    const int width = client->width();
-    const int height = client->height();
-    const int statusTop = height - m_statusView->height();
-    m_statusView->move(2, statusTop);
-    m_sizeGrip->move(width - kGripSize, height - kGripSize);
-    ButtonRow(width, {m_logView, m_clearRun, m_closeRun}, statusTop);
+    const int width = centralWidget()->width();
+    const int buttonsTop = LayOutFoot(*centralWidget(), *m_statusView, *m_sizeGrip, {m_logView, m_clearRun, m_closeRun});
     const int scrollWidth = m_scrollBar->sizeHint().width();
-    const int rows = m_grid->LayoutIn(width - scrollWidth - 1, m_logView->y() - 2, m_settings.fontSize);
+    const int rows = m_grid->LayoutIn(width - scrollWidth - 1, buttonsTop - 2, m_settings.fontSize);
     m_grid->move(0, 0);
     m_memory.view.SetRows(rows);
     m_scrollBar->setGeometry(width - scrollWidth, 0, scrollWidth, m_grid->height());

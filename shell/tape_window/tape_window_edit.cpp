@@ -34,7 +34,7 @@ void TfrmKenzan::DeleteLine() {
 void TfrmKenzan::OpenInputPanel(EditAction action) {
     const Tape& tape = GetTape();
     const int cursor = m_memory.view.cursor;
-    if (!IsEditOffered(tape, m_state.Engine().GetCheck(), TapeEdit{.action = action, .index = cursor})) return;
+    if (!IsEditOffered(tape, m_state.Engine().GetCheck(), TapeEdit{.action = action, .index = cursor, .text = {}, .code = 0})) return;
     m_memory.view.BringCursorIntoView(tape);
     m_editAction = action;
     m_editOpen = true;

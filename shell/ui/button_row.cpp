@@ -14,4 +14,12 @@ void ButtonRow(int clientWidth, const std::vector<QPushButton*>& buttons, int bo
     }
 }
 
+int LayOutFoot(const QWidget& client, QWidget& status, QWidget& grip, const std::vector<QPushButton*>& buttons) {
+    const int statusTop = client.height() - status.height();
+    status.move(2, statusTop);
+    grip.move(client.width() - grip.width(), client.height() - grip.height());
+    ButtonRow(client.width(), buttons, statusTop);
+    return buttons.empty() ? statusTop : buttons.front()->y();
+}
+
 }  // namespace nubra

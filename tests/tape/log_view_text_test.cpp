@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HalfCase{"long_lines_never_cut", std::string(300, 'a') + "\r\n" + std::string(300, 'b') + "\r\n",
                                std::string(300, 'b') + "\r\n"},
                       HalfCase{"percent_sign_kept", "10%\r\n20%\r\n30%\r\n", "20%\r\n30%\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(HalveLogFileTest, ReplacesTheFileByItsNewerHalf) {
     test::TempFolder dir;

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         // the whole character goes and a blank takes its place.
         LinesCase{"kanji_never_split", "検" + k31.substr(2), LineTrim::Leading, {" " + k31.substr(2)}},
         LinesCase{"line_cut_to_99_bytes_first", std::string(120, '9'), LineTrim::Leading, {std::string(30, '9')}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(RollPaperFileTest, EveryLineEndsWithCrLf) {
     EXPECT_EQ(RollPaperFile({Blanks(29) + "1", Blanks(30)}), Blanks(29) + "1\r\n" + Blanks(30) + "\r\n");
