@@ -274,6 +274,14 @@ bool TfrmKeySet::OwnKey(QObject* target, QKeyEvent& event) {
     const int key = event.key();
     const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
     if (arrow && (event.modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) return AreaKey(event);
+    // On a button the arrows pass the focus round the label area and the two buttons.
+    if (arrow && (target == m_loadDefault || target == m_close)) {
+        const bool forward = key == Qt::Key_Right || key == Qt::Key_Down;
+        QWidget* ring[] = {m_picture, m_loadDefault, m_close};
+        const int at = target == m_loadDefault ? 1 : 2;
+        ring[(at + (forward ? 1 : 2)) % 3]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
     return false;
 }
 

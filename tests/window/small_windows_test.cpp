@@ -1,5 +1,6 @@
 // The tax-rate and version windows, the real ones, opened through the calculator's menus on
 // the offscreen platform: what they show, their keys, and what the tax rates change.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -306,6 +307,22 @@ TEST_F(SmallWindowsTest, ArrowKeysWalkTheLabelsAndWrap) {
     QTest::keyClick(area, Qt::Key_Down);
     QTest::keyClick(area, Qt::Key_Right);
     EXPECT_EQ(keys.Selected(), 10);  // 検算
+}
+
+TEST_F(SmallWindowsTest, OnAButtonTheArrowsPassTheFocusRoundTheLabelsAndButtons) {
+    OpenProgram();
+    TfrmKeySet& keys = OpenKeys();
+    auto* defaults = keys.findChild<QPushButton*>(u"LoadDefault"_qs);
+    auto* close = keys.findChild<QPushButton*>(u"btClose"_qs);
+    QWidget* area = keys.findChild<QWidget*>(u"MainImg"_qs);
+    defaults->setFocus();
+    QTest::keyClick(defaults, Qt::Key_Right);
+    EXPECT_EQ(keys.focusWidget(), close);
+    QTest::keyClick(close, Qt::Key_Down);
+    EXPECT_EQ(keys.focusWidget(), area);
+    defaults->setFocus();
+    QTest::keyClick(defaults, Qt::Key_Up);
+    EXPECT_EQ(keys.focusWidget(), area);
 }
 
 }  // namespace
