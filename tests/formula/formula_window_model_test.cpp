@@ -116,7 +116,7 @@ TEST(FormulaTextFile, DamagedFilesOpenWithoutThePieces) {
         {"no markers", "1+2\r\n", "1+2\r\n"},
         {"markers out of order", "[CLC]1[MSG]a[ANS]3[END]", "[CLC]1[MSG]a[ANS]3[END]"},
         {"empty", "", ""},
-        {"binary", std::string("[MSG]\0\x01\xff[CLC]x[ANS]1[END]", 27), ""},
+        {"binary", std::string("[MSG]\0\x01\xff[CLC]x[ANS]1[END]", 25), ""},
         // "ソ" ends in the byte of "[": no marker may start inside a double-byte character.
         {"marker behind a trail byte", "\x83[MSG]", "\x83[MSG]"},
     };
