@@ -11,15 +11,13 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/picture_view.h"
 #include "shell/ui/program_state.h"
+#include "shell/ui/secondary_window_keys.h"
 #include "shell/windows/window_kinds.h"
 #include "shell/windows/window_registry.h"
 
 namespace nubra {
 namespace {
 
-constexpr int kWindowStep = 10;
-constexpr int kF3 = vk::kF1 + 2;
-constexpr int kF8 = vk::kF1 + 7;
 // The background rows behind the LCD: doubled, they fill the client height exactly.
 constexpr int kBackgroundRows = TfrmBigPanel::kClientHeight / TfrmBigPanel::kScale;
 constexpr int kNumberPixels = 21;
@@ -136,29 +134,11 @@ void TfrmBigPanel::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TfrmBigPanel::WindowKey(QKeyEvent& event) {
-    const int key = event.key();
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    const int virtualKey = VirtualKeyOf(event);
-    if (modifiers == Qt::ShiftModifier && virtualKey == kF3) {
-        m_main.activateWindow();
-        m_main.setFocus();
-        return true;
-    }
-    if (modifiers == Qt::ControlModifier && key >= Qt::Key_Left && key <= Qt::Key_Down) {
-        const QPoint steps[] = {{-kWindowStep, 0}, {0, -kWindowStep}, {kWindowStep, 0}, {0, kWindowStep}};
-        move(pos() + steps[key - Qt::Key_Left]);
-        return true;
-    }
-    if (modifiers != Qt::NoModifier) return false;
-    if (key == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    if (virtualKey == kF8) {
-        m_registry.CloseLatestOrQuit();
-        return true;
-    }
-    return m_registry.FunctionKey(window::kEnlargedDisplay, virtualKey);
+    const SecondaryWindowKeys shared{*this, m_main, m_registry, window::kEnlargedDisplay, Qt::Key_F3};
+    if (HandleSecondaryWindowKey(shared, event)) return true;
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    if (event.key() == Qt::Key_Escape) close();
+    return true;
 }
 
 void TfrmBigPanel::mousePressEvent(QMouseEvent* event) {

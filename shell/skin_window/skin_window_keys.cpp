@@ -12,14 +12,13 @@
 #include "shell/skin_window/skin_window.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_state.h"
+#include "shell/ui/secondary_window_keys.h"
 #include "shell/windows/window_kinds.h"
 #include "shell/windows/window_registry.h"
 
 namespace nubra {
 namespace {
 
-constexpr int kWindowStep = 10;
-constexpr int kF8 = vk::kF1 + 7;
 // The maker's page of skins, beside its update server.
 constexpr std::string_view kSkinPagePath = "/nubra/skin/";
 
@@ -89,28 +88,19 @@ bool TfrmSkinCh::ListKey(QKeyEvent& event) {
 }
 
 bool TfrmSkinCh::WindowKey(QKeyEvent& event) {
-    const int key = event.key();
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::ControlModifier && key >= Qt::Key_Left && key <= Qt::Key_Down) {
-        const QPoint steps[] = {{-kWindowStep, 0}, {0, -kWindowStep}, {kWindowStep, 0}, {0, kWindowStep}};
-        move(pos() + steps[key - Qt::Key_Left]);
-        return true;
-    }
-    if (modifiers != Qt::NoModifier) return false;
-    if (key == Qt::Key_Escape) {
+    // The chooser has no key of its own that gives the focus back to the calculator.
+    const SecondaryWindowKeys shared{*this, m_main, m_registry, window::kSkinChooser, Qt::Key_unknown};
+    if (HandleSecondaryWindowKey(shared, event)) return true;
+    if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    if (event.key() == Qt::Key_Escape) {
         close();
         return true;
     }
-    if (key == Qt::Key_Space) {
+    if (event.key() == Qt::Key_Space) {
         m_main.SetKeyNavigation(!m_main.KeyNavigation());
         return true;
     }
-    const int virtualKey = VirtualKeyOf(event);
-    if (virtualKey == kF8) {
-        m_registry.CloseLatestOrQuit();
-        return true;
-    }
-    return m_registry.FunctionKey(window::kSkinChooser, virtualKey);
+    return false;
 }
 
 }  // namespace nubra
