@@ -2,14 +2,15 @@
 # Installs the build into a temporary prefix and runs the installed programs from there, with
 # a fresh data and runtime folder: nubra-cli computes, nubra starts on the offscreen platform,
 # copies the standard skin shipped beside it into the user's data folder and ends cleanly on
-# SIGTERM. Checks the desktop entry and that every link of the manual leads to a shipped file.
+# SIGTERM, and so does the popup viewer. Checks the desktop entry and that every link of the
+# manual leads to a shipped file.
 # usage: installed_programs_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
 work="$(mktemp -d)"
-nubra_pid=
+running_pid=
 cleanup() {
-  if [ -n "$nubra_pid" ] && kill -0 "$nubra_pid" 2>/dev/null; then kill -KILL "$nubra_pid"; fi
+  if [ -n "$running_pid" ] && kill -0 "$running_pid" 2>/dev/null; then kill -KILL "$running_pid"; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -39,14 +40,14 @@ mkdir -p "$work/home" "$work/data" "$work/run"
 chmod 700 "$work/run"
 env HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen \
   "$prefix/bin/nubra" > "$work/nubra.log" 2>&1 &
-nubra_pid=$!
+running_pid=$!
 system="$work/data/Nubra/NubraFiles/_sys"
 started=
 for _ in $(seq 1 300); do
   # The instance socket appears after the signals are caught; from then on SIGTERM is handled
   # only once the window is shown, so an exit with 0 below means the window came up.
   if compgen -G "$work/run/nubra-*" > /dev/null; then started=1; break; fi
-  kill -0 "$nubra_pid" 2>/dev/null || break
+  kill -0 "$running_pid" 2>/dev/null || break
   sleep 0.1
 done
 [ -n "$started" ] || { cat "$work/nubra.log" >&2; fail "the installed nubra did not start"; }
@@ -54,12 +55,31 @@ for file in "$prefix/share/nubra/skin/Default/"*; do
   cmp -s "$file" "$system/Default/$(basename "$file")" \
     || fail "the standard skin shipped beside the program was not copied: $(basename "$file")"
 done
-kill -TERM "$nubra_pid"
+kill -TERM "$running_pid"
 status=0
-wait "$nubra_pid" || status=$?
-nubra_pid=
+wait "$running_pid" || status=$?
+running_pid=
 [ "$status" -eq 0 ] || { cat "$work/nubra.log" >&2; fail "nubra ended with $status on SIGTERM"; }
 [ -s "$system/Nubra.ini" ] || fail "nubra left no settings file"
+
+# The popup viewer the tape window starts from beside nubra: it reads and removes the file
+# handed to it, shows it and closes on SIGTERM.
+handed="$system/PID/zp0_17000000000100010.txt"
+mkdir -p "$system/PID"
+printf '1,200 +\r\n' > "$handed"
+env HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen \
+  "$prefix/bin/nubraPopUp" "$handed" > "$work/popup.log" 2>&1 &
+running_pid=$!
+for _ in $(seq 1 300); do
+  [ -e "$handed" ] && kill -0 "$running_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ ! -e "$handed" ] || { cat "$work/popup.log" >&2; fail "the installed nubraPopUp did not take its file"; }
+kill -TERM "$running_pid"
+status=0
+wait "$running_pid" || status=$?
+running_pid=
+[ "$status" -eq 0 ] || { cat "$work/popup.log" >&2; fail "nubraPopUp ended with $status on SIGTERM"; }
 
 desktop-file-validate "$prefix/share/applications/nubra.desktop" || fail "desktop-file-validate"
 
