@@ -15,6 +15,14 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Ends the program started last with SIGTERM; it must exit with 0 after its own exit steps.
+end_with_sigterm() {
+  local name="$1" log="$2" status=0
+  kill -TERM "$running_pid"
+  wait "$running_pid" || status=$?
+  running_pid=
+  [ "$status" -eq 0 ] || { cat "$log" >&2; fail "$name ended with $status on SIGTERM"; }
+}
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" > "$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
@@ -55,11 +63,7 @@ for file in "$prefix/share/nubra/skin/Default/"*; do
   cmp -s "$file" "$system/Default/$(basename "$file")" \
     || fail "the standard skin shipped beside the program was not copied: $(basename "$file")"
 done
-kill -TERM "$running_pid"
-status=0
-wait "$running_pid" || status=$?
-running_pid=
-[ "$status" -eq 0 ] || { cat "$work/nubra.log" >&2; fail "nubra ended with $status on SIGTERM"; }
+end_with_sigterm nubra "$work/nubra.log"
 [ -s "$system/Nubra.ini" ] || fail "nubra left no settings file"
 
 # The popup viewer the tape window starts from beside nubra: it reads and removes the file
@@ -75,11 +79,7 @@ for _ in $(seq 1 300); do
   sleep 0.1
 done
 [ ! -e "$handed" ] || { cat "$work/popup.log" >&2; fail "the installed nubraPopUp did not take its file"; }
-kill -TERM "$running_pid"
-status=0
-wait "$running_pid" || status=$?
-running_pid=
-[ "$status" -eq 0 ] || { cat "$work/popup.log" >&2; fail "nubraPopUp ended with $status on SIGTERM"; }
+end_with_sigterm nubraPopUp "$work/popup.log"
 
 desktop-file-validate "$prefix/share/applications/nubra.desktop" || fail "desktop-file-validate"
 
