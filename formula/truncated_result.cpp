@@ -27,7 +27,7 @@ OutputLimits CurrentOutputLimits() {
 
 int StartingLimbs(int magnitudeDigits) {
     const OutputLimits limits = CurrentOutputLimits();
-    const int digitsNeeded = limits.fractionDigits + std::max(magnitudeDigits, 0) + kLimbDigits;
+    const int digitsNeeded = limits.fractionDigits + std::max(magnitudeDigits, 0) + kSettlingDigits;
     return std::min(LimbsForDigits(digitsNeeded) + kUnsureLimbs, kMaxWorkingLimbs);
 }
 
