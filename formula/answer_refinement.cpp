@@ -73,7 +73,7 @@ bool EvaluateAgain(FormulaText& run, std::string_view canonical, const FormulaDi
 }  // namespace
 
 bool ShownDigitsProven(std::string_view answer, const ErrorInterval& error, const FormulaDigits& digits) {
-    if (error.Exact()) return true;
+    if (error.Exact() || error.truncation) return true;
     if (!error.Known()) return false;
     const double unit = std::pow(10.0, -digits.fractionDigits);
     const double below = error.below / unit;

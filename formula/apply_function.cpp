@@ -69,13 +69,13 @@ bool ApplyFunction(FormulaErrorState& state, FormulaText& formula, FormulaValue&
         const FormulaValue argument = out;
         apply(out.text, sizeof out.text, argument.View());
         const ErrorInterval carried = FunctionError(function, argument.View(), error, out.View(), PrecisionNote::Unit());
-        error = KeepsEveryDigit(function) ? carried : Sum(carried, PrecisionNote::ValueCut(out.View()));
+        error = KeepsEveryDigit(function) ? carried : WithCut(carried, PrecisionNote::ValueCut(out.View()));
     }
     if (!coefficient.empty()) {
         const ErrorInterval coefficientError = note.OfNumber(formula, coefficient);
         const FormulaValue factor = out;
         DecimalMul(out.text, sizeof out.text, coefficient, factor.View());
-        error = Sum(ProductError(coefficient, coefficientError, factor.View(), error),
+        error = WithCut(ProductError(coefficient, coefficientError, factor.View(), error),
                     PrecisionNote::ProductCut(coefficient, factor.View(), out.View()));
     }
     if (out.text[0] == 'E') {

@@ -100,13 +100,18 @@ ErrorInterval Symmetric(double bound) { return {-bound, bound}; }
 ErrorInterval CutOf(std::string_view value, int fractionDigits) {
     const double unit = Up(std::pow(10.0, -fractionDigits));
     const Leading lead = LeadingDigits(value);
-    if (lead.mantissa == 0) return Symmetric(unit);
-    return IsNegative(value) ? ErrorInterval{-unit, 0} : ErrorInterval{0, unit};
+    ErrorInterval cut = lead.mantissa == 0 ? Symmetric(unit) : IsNegative(value) ? ErrorInterval{-unit, 0} : ErrorInterval{0, unit};
+    cut.truncation = true;
+    return cut;
+}
+
+ErrorInterval WithCut(const ErrorInterval& carried, const ErrorInterval& cut) {
+    if (carried.Exact()) return cut;
+    return Sum(carried, cut);
 }
 
 ErrorInterval Sum(const ErrorInterval& a, const ErrorInterval& b) {
-    if (a.Exact()) return b;
-    if (b.Exact()) return a;
+    if (a.Exact() && b.Exact()) return {};
     return {Up(a.below + b.below), Up(a.above + b.above)};
 }
 

@@ -21,6 +21,9 @@ namespace nubra {
 struct ErrorInterval {
     double below = 0;  // <= 0
     double above = 0;  // >= 0
+    // The value is the true value truncated toward zero at the limit, nothing else: its
+    // truncation to fewer digits is the true value's too.
+    bool truncation = false;
 
     bool Exact() const { return below == 0 && above == 0; }
     double Width() const { return above > -below ? above : -below; }
@@ -33,6 +36,9 @@ ErrorInterval Symmetric(double bound);
 // lies between it and one unit of the last digit further from zero.
 ErrorInterval CutOf(std::string_view value, int fractionDigits);
 
+// The error of a step: what it carried from its operands, then its own cut.
+ErrorInterval WithCut(const ErrorInterval& carried, const ErrorInterval& cut);
+// The errors of a + b and a - b.
 ErrorInterval Sum(const ErrorInterval& a, const ErrorInterval& b);
 ErrorInterval Difference(const ErrorInterval& a, const ErrorInterval& b);
 // The error of a x b without the product's own cut.

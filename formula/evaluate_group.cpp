@@ -126,7 +126,7 @@ private:
         const ErrorInterval carried = ProductError(a.View(), ea, b, eb);
         const FormulaValue factor = a;
         DecimalMul(a.text, sizeof a.text, factor.View(), b);
-        ea = Sum(carried, PrecisionNote::ProductCut(factor.View(), b, a.View()));
+        ea = WithCut(carried, PrecisionNote::ProductCut(factor.View(), b, a.View()));
     }
 
     // The pending divisor divides the slot given.
@@ -134,7 +134,7 @@ private:
         FormulaValue& target = m_slots[slot];
         const FormulaValue dividend = target;
         DecimalDiv(target.text, sizeof target.text, dividend.View(), m_divisor.View());
-        m_errors[slot] = Sum(QuotientError(dividend.View(), m_errors[slot], m_divisor.View(), m_divisorError),
+        m_errors[slot] = WithCut(QuotientError(dividend.View(), m_errors[slot], m_divisor.View(), m_divisorError),
                              PrecisionNote::QuotientCut(target.View(), dividend.View(), m_divisor.View()));
     }
 
@@ -166,7 +166,7 @@ private:
         const FormulaValue base = a;
         const PowerOutcome outcome = DecimalPower(a.text, sizeof a.text, base.View(), b.View());
         if (outcome == PowerOutcome::kNegativeBase) return Fail(kNegativeBasePower);
-        ea = Sum(PowerError(base.View(), ea, b.View(), eb, a.View(), PrecisionNote::Unit()),
+        ea = WithCut(PowerError(base.View(), ea, b.View(), eb, a.View(), PrecisionNote::Unit()),
                  PrecisionNote::PowerCut(base.View(), b.View(), a.View()));
         return true;  // 0 to a negative power has set the division-by-zero flag
     }
