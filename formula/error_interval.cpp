@@ -122,7 +122,7 @@ ErrorInterval Difference(const ErrorInterval& a, const ErrorInterval& b) {
 double MagnitudeAbove(std::string_view number) {
     const Leading lead = LeadingDigits(number);
     if (lead.mantissa == 0) return 0;
-    return Up(static_cast<double>(lead.mantissa + 1) * std::pow(10.0, lead.scale));
+    return Up(static_cast<double>(lead.mantissa + (lead.more ? 1 : 0)) * std::pow(10.0, lead.scale));
 }
 
 double MagnitudeBelow(std::string_view number) {
