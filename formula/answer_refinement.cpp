@@ -16,7 +16,8 @@ constexpr int kFirstExtraDigits = 10;
 int IntegerLimit(const FormulaDigits& digits) { return digits.integerDigits + kFormulaGuardDigits; }
 
 // The value cut to `fractionDigits` fraction digits, canonical ("-0.000" is "0").
-void Cut(char* out, std::size_t capacity, std::string_view value, const FormulaDigits& digits, int fractionDigits) {
+void Cut(char* out, std::size_t capacity, std::string_view value, const FormulaDigits& digits,
+         int fractionDigits) {
     DecimalLimitsGuard limits(IntegerLimit(digits), fractionDigits);
     CanonicalNumber(out, capacity, value);
 }
@@ -44,7 +45,8 @@ Tail TailOf(std::string_view answer, int fractionDigits) {
 // True when |answer| is below one unit of the last shown digit.
 bool ShownDigitsZero(std::string_view answer, int fractionDigits) {
     const std::size_t point = answer.find('.');
-    const std::size_t shownEnd = point == std::string_view::npos ? answer.size() : point + 1 + fractionDigits;
+    const std::size_t shownEnd =
+        point == std::string_view::npos ? answer.size() : point + 1 + fractionDigits;
     const std::string_view shown = answer.substr(0, std::min(shownEnd, answer.size()));
     return shown.find_first_of("123456789") == std::string_view::npos;
 }
@@ -55,15 +57,16 @@ int NextLimit(int limit, const ErrorInterval& error, const FormulaDigits& digits
     if (!error.Known()) return kMaxFractionDigitLimit;
     int next = limit + extra;
     if (error.Width() > 0) {
-        const double magnified = std::log10(error.Width()) + digits.fractionDigits + kFormulaGuardDigits;
+        const double magnified =
+            std::log10(error.Width()) + digits.fractionDigits + kFormulaGuardDigits;
         next = std::max(next, limit + static_cast<int>(std::ceil(magnified)));
     }
     return std::min(next, kMaxFractionDigitLimit);
 }
 
 // One more evaluation of the formula; false when it ends in an error.
-bool EvaluateAgain(FormulaText& run, std::string_view canonical, const FormulaDigits& digits, int fractionLimit,
-                   PrecisionNote& note) {
+bool EvaluateAgain(FormulaText& run, std::string_view canonical, const FormulaDigits& digits,
+                   int fractionLimit, PrecisionNote& note) {
     run.Assign(canonical);
     FormulaErrorState state;
     EvaluateFormulaAt(state, run, digits, fractionLimit, note);
@@ -72,7 +75,8 @@ bool EvaluateAgain(FormulaText& run, std::string_view canonical, const FormulaDi
 
 }  // namespace
 
-bool ShownDigitsProven(std::string_view answer, const ErrorInterval& error, const FormulaDigits& digits) {
+bool ShownDigitsProven(std::string_view answer, const ErrorInterval& error,
+                       const FormulaDigits& digits) {
     if (error.Exact() || error.truncation) return true;
     if (!error.Known()) return false;
     const double unit = std::pow(10.0, -digits.fractionDigits);

@@ -23,7 +23,8 @@ namespace nubra {
 
 // True when every value from answer + error.below to answer + error.above truncates to the
 // same `fractionDigits` fraction digits.
-bool ShownDigitsProven(std::string_view answer, const ErrorInterval& error, const FormulaDigits& digits);
+bool ShownDigitsProven(std::string_view answer, const ErrorInterval& error,
+                       const FormulaDigits& digits);
 
 // Keeps `answer` (the evaluation of `canonical` at I + 5 and D + 5, with `error`) when its
 // shown digits are proven, else replaces it by the answer of the refined evaluations, cut to

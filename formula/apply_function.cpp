@@ -68,8 +68,10 @@ bool ApplyFunction(FormulaErrorState& state, FormulaText& formula, FormulaValue&
     if (const TextFunction apply = TextFunctionFor(function)) {
         const FormulaValue argument = out;
         apply(out.text, sizeof out.text, argument.View());
-        const ErrorInterval carried = FunctionError(function, argument.View(), error, out.View(), PrecisionNote::Unit());
-        error = KeepsEveryDigit(function) ? carried : WithCut(carried, PrecisionNote::ValueCut(out.View()));
+        const ErrorInterval carried =
+            FunctionError(function, argument.View(), error, out.View(), PrecisionNote::Unit());
+        error = KeepsEveryDigit(function) ? carried
+                                          : WithCut(carried, PrecisionNote::ValueCut(out.View()));
     }
     if (!coefficient.empty()) {
         const ErrorInterval coefficientError = note.OfNumber(formula, coefficient);

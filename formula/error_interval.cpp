@@ -47,7 +47,8 @@ Leading LeadingDigits(std::string_view number) {
     for (std::size_t i = 0; i < number.size(); ++i) {
         const char c = number[i];
         if (c < '0' || c > '9') continue;
-        position = i < integerEnd ? static_cast<int>(integerEnd - i) - 1 : -static_cast<int>(i - integerEnd);
+        position = i < integerEnd ? static_cast<int>(integerEnd - i) - 1
+                                  : -static_cast<int>(i - integerEnd);
         if (digitsRead == kSignificantDigits) {
             if (c != '0') lead.more = true;
             continue;
@@ -76,9 +77,12 @@ Range Complement(const Range& r) { return {Down(1 - r.high), Up(1 - r.low)}; }
 // Whether x + e, for every e in the interval, has the floor (or ceiling) of x.
 bool KeepsWholePart(std::string_view x, const ErrorInterval& e, bool ceiling) {
     std::size_t point = 0;
-    const bool hasFraction = FractionDigitsOf(x, point).find_first_not_of('0') != std::string_view::npos;
+    const bool hasFraction =
+        FractionDigitsOf(x, point).find_first_not_of('0') != std::string_view::npos;
     // f: the fraction part of |x|; g = x - floor(x), c = ceil(x) - x.
-    const Range f = hasFraction ? Range{MagnitudeBelow(x.substr(point)), MagnitudeAbove(x.substr(point))} : Range{0, 0};
+    const Range f = hasFraction
+                        ? Range{MagnitudeBelow(x.substr(point)), MagnitudeAbove(x.substr(point))}
+                        : Range{0, 0};
     const Range other = hasFraction ? Complement(f) : Range{0, 0};
     const bool negative = IsNegative(x);
     const Range g = negative ? other : f;
@@ -100,7 +104,9 @@ ErrorInterval Symmetric(double bound) { return {-bound, bound}; }
 ErrorInterval CutOf(std::string_view value, int fractionDigits) {
     const double unit = Up(std::pow(10.0, -fractionDigits));
     const Leading lead = LeadingDigits(value);
-    ErrorInterval cut = lead.mantissa == 0 ? Symmetric(unit) : IsNegative(value) ? ErrorInterval{-unit, 0} : ErrorInterval{0, unit};
+    ErrorInterval cut = lead.mantissa == 0  ? Symmetric(unit)
+                        : IsNegative(value) ? ErrorInterval{-unit, 0}
+                                            : ErrorInterval{0, unit};
     cut.truncation = true;
     return cut;
 }
@@ -122,7 +128,8 @@ ErrorInterval Difference(const ErrorInterval& a, const ErrorInterval& b) {
 double MagnitudeAbove(std::string_view number) {
     const Leading lead = LeadingDigits(number);
     if (lead.mantissa == 0) return 0;
-    return Up(static_cast<double>(lead.mantissa + (lead.more ? 1 : 0)) * std::pow(10.0, lead.scale));
+    return Up(static_cast<double>(lead.mantissa + (lead.more ? 1 : 0)) *
+              std::pow(10.0, lead.scale));
 }
 
 double MagnitudeBelow(std::string_view number) {
@@ -131,7 +138,8 @@ double MagnitudeBelow(std::string_view number) {
     return Down(static_cast<double>(lead.mantissa) * std::pow(10.0, lead.scale));
 }
 
-ErrorInterval ProductError(std::string_view a, const ErrorInterval& ea, std::string_view b, const ErrorInterval& eb) {
+ErrorInterval ProductError(std::string_view a, const ErrorInterval& ea, std::string_view b,
+                           const ErrorInterval& eb) {
     if (ea.Exact() && eb.Exact()) return {};
     // (a + alpha)(b + beta) - ab = a beta + b alpha + alpha beta
     ErrorInterval e = Scaled(eb, MagnitudeAbove(a), IsNegative(a));
@@ -140,20 +148,22 @@ ErrorInterval ProductError(std::string_view a, const ErrorInterval& ea, std::str
     return e;
 }
 
-ErrorInterval QuotientError(std::string_view dividend, const ErrorInterval& dividendError, std::string_view divisor,
-                            const ErrorInterval& divisorError) {
+ErrorInterval QuotientError(std::string_view dividend, const ErrorInterval& dividendError,
+                            std::string_view divisor, const ErrorInterval& divisorError) {
     if (dividendError.Exact() && divisorError.Exact()) return {};
     // (t + alpha)/(d + beta) - t/d = (alpha - q beta)/(d + beta), q = t/d
     const double divisorLow = MagnitudeBelow(divisor) - divisorError.Width();
     if (!(divisorLow > 0)) return Unknown();
     const double quotient = MagnitudeAbove(dividend) / divisorLow;
     const bool quotientNegative = IsNegative(dividend) != IsNegative(divisor);
-    const ErrorInterval numerator = Sum(dividendError, Scaled(divisorError, quotient, !quotientNegative));
+    const ErrorInterval numerator =
+        Sum(dividendError, Scaled(divisorError, quotient, !quotientNegative));
     return Scaled(numerator, 1 / divisorLow, IsNegative(divisor));
 }
 
-ErrorInterval PowerError(std::string_view base, const ErrorInterval& baseError, std::string_view exponent,
-                         const ErrorInterval& exponentError, std::string_view power, double unit) {
+ErrorInterval PowerError(std::string_view base, const ErrorInterval& baseError,
+                         std::string_view exponent, const ErrorInterval& exponentError,
+                         std::string_view power, double unit) {
     if (baseError.Exact() && exponentError.Exact()) return {};
     if (!baseError.Known() || !exponentError.Known()) return Unknown();
     const double wa = baseError.Width();
@@ -161,7 +171,8 @@ ErrorInterval PowerError(std::string_view base, const ErrorInterval& baseError, 
     const double aLow = MagnitudeBelow(base) - wa;
     const double n = MagnitudeAbove(exponent);
     std::size_t point = 0;
-    const bool whole = FractionDigitsOf(exponent, point).find_first_not_of('0') == std::string_view::npos;
+    const bool whole =
+        FractionDigitsOf(exponent, point).find_first_not_of('0') == std::string_view::npos;
     if (whole && exponentError.Exact()) {
         // d/da a^n = n a^(n-1): its largest value over the interval of a.
         const double m = std::round(MagnitudeBelow(exponent));
@@ -179,19 +190,22 @@ ErrorInterval PowerError(std::string_view base, const ErrorInterval& baseError, 
     return Symmetric(Up((MagnitudeAbove(power) + unit) * delta * (1 + 2 * delta)));
 }
 
-ErrorInterval FunctionError(FormulaFunction function, std::string_view x, const ErrorInterval& ex, std::string_view y,
-                            double unit) {
+ErrorInterval FunctionError(FormulaFunction function, std::string_view x, const ErrorInterval& ex,
+                            std::string_view y, double unit) {
     if (ex.Exact()) return {};
     if (!ex.Known()) return Unknown();
     const double w = ex.Width();
     switch (function) {
-        case FormulaFunction::kNone: return ex;
-        case FormulaFunction::kTimesPi: return Scaled(ex, kPiAbove, false);
+        case FormulaFunction::kNone:
+            return ex;
+        case FormulaFunction::kTimesPi:
+            return Scaled(ex, kPiAbove, false);
         case FormulaFunction::kAbs:
         case FormulaFunction::kSin:
         case FormulaFunction::kCos:
         case FormulaFunction::kAtan:
-        case FormulaFunction::kTanh: return Symmetric(w);
+        case FormulaFunction::kTanh:
+            return Symmetric(w);
         case FormulaFunction::kTan: {
             // d/dx tan x = 1/cos^2 x, and |cos x| = 1/sqrt(1 + tan^2 x).
             const double tangent = MagnitudeAbove(y) + unit;
@@ -226,9 +240,12 @@ ErrorInterval FunctionError(FormulaFunction function, std::string_view x, const 
             // Both slopes are below cosh(|x| + w) <= (|sinh x| + 1) e^w and cosh x e^w.
             if (!(w <= 1)) return Unknown();
             return Symmetric(Up((MagnitudeAbove(y) + unit + 1) * w * (1 + 2 * w)));
-        case FormulaFunction::kFloor: return WholePartError(x, ex, false);
-        case FormulaFunction::kCeil: return WholePartError(x, ex, true);
-        case FormulaFunction::kUnknown: break;
+        case FormulaFunction::kFloor:
+            return WholePartError(x, ex, false);
+        case FormulaFunction::kCeil:
+            return WholePartError(x, ex, true);
+        case FormulaFunction::kUnknown:
+            break;
     }
     return Unknown();
 }

@@ -42,17 +42,20 @@ ErrorInterval WithCut(const ErrorInterval& carried, const ErrorInterval& cut);
 ErrorInterval Sum(const ErrorInterval& a, const ErrorInterval& b);
 ErrorInterval Difference(const ErrorInterval& a, const ErrorInterval& b);
 // The error of a x b without the product's own cut.
-ErrorInterval ProductError(std::string_view a, const ErrorInterval& ea, std::string_view b, const ErrorInterval& eb);
+ErrorInterval ProductError(std::string_view a, const ErrorInterval& ea, std::string_view b,
+                           const ErrorInterval& eb);
 // The error of dividend / divisor without the quotient's own cut.
-ErrorInterval QuotientError(std::string_view dividend, const ErrorInterval& dividendError, std::string_view divisor,
-                            const ErrorInterval& divisorError);
+ErrorInterval QuotientError(std::string_view dividend, const ErrorInterval& dividendError,
+                            std::string_view divisor, const ErrorInterval& divisorError);
 // The error of base^exponent (= power, cut to units of `unit`) without the power's own cut.
-ErrorInterval PowerError(std::string_view base, const ErrorInterval& baseError, std::string_view exponent,
-                         const ErrorInterval& exponentError, std::string_view power, double unit);
+ErrorInterval PowerError(std::string_view base, const ErrorInterval& baseError,
+                         std::string_view exponent, const ErrorInterval& exponentError,
+                         std::string_view power, double unit);
 // The error of function(argument) (= value, cut to units of `unit`) carried from the
 // argument's error, without the value's own cut.
-ErrorInterval FunctionError(FormulaFunction function, std::string_view argument, const ErrorInterval& argumentError,
-                            std::string_view value, double unit);
+ErrorInterval FunctionError(FormulaFunction function, std::string_view argument,
+                            const ErrorInterval& argumentError, std::string_view value,
+                            double unit);
 
 // Upper and lower bounds of |number| for a number text ("-12.5", "0.003").
 double MagnitudeAbove(std::string_view number);

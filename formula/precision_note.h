@@ -27,14 +27,17 @@ public:
     // value written there, else the cut of the number as written.
     ErrorInterval OfNumber(const FormulaText& text, std::string_view token) const;
     // `length` characters of a value with `error` replaced `removed` characters at `start`.
-    void Wrote(std::size_t start, std::size_t removed, std::size_t length, const ErrorInterval& error);
+    void Wrote(std::size_t start, std::size_t removed, std::size_t length,
+               const ErrorInterval& error);
 
     // The cuts of the steps: a number as written, a x b = product, a^b = power,
     // dividend / divisor = quotient, a function's value.
     static ErrorInterval WrittenCut(std::string_view number);
-    static ErrorInterval ProductCut(std::string_view a, std::string_view b, std::string_view product);
+    static ErrorInterval ProductCut(std::string_view a, std::string_view b,
+                                    std::string_view product);
     static ErrorInterval PowerCut(std::string_view a, std::string_view b, std::string_view power);
-    static ErrorInterval QuotientCut(std::string_view quotient, std::string_view dividend, std::string_view divisor);
+    static ErrorInterval QuotientCut(std::string_view quotient, std::string_view dividend,
+                                     std::string_view divisor);
     static ErrorInterval ValueCut(std::string_view value);
 
     void SetAnswer(const ErrorInterval& error) { m_answer = error; }

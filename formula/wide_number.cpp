@@ -45,7 +45,8 @@ Wide CopyFrom(const Wide& v, int from) {
     r.negative = v.negative;
     r.exact = v.exact;
     r.mantissa.size = v.mantissa.size - from;
-    std::memcpy(r.mantissa.limb, v.mantissa.limb + from, static_cast<std::size_t>(r.mantissa.size) * sizeof r.mantissa.limb[0]);
+    std::memcpy(r.mantissa.limb, v.mantissa.limb + from,
+                static_cast<std::size_t>(r.mantissa.size) * sizeof r.mantissa.limb[0]);
     return r;
 }
 

@@ -31,34 +31,51 @@ struct Reference {
 // True values whose digits after the 100th are 999... or 000... for a long way.
 const Reference kNearBoundary[] = {
     {"1-exp(-250)",
-     "0.9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999997"
+     "0."
+     "999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+     "9999999999999997"
      "330809784458723606504"},
     {"1-exp(-240)",
-     "0.9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999941207"
+     "0."
+     "999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+     "9999999999941207"
      "173017547308489796984"},
     {"exp(-250)+1",
-     "1.0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000002"
+     "1."
+     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "0000000000000002"
      "669190215541276393495"},
     {"sqrt(1-10^-104)",
-     "0.9999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999949999"
+     "0."
+     "999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+     "9999999999949999"
      "999999999999999999999"},
     {"sqrt(1+10^-104)",
-     "1.0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000049999"
+     "1."
+     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "0000000000049999"
      "999999999999999999999"},
     // a cut magnified twenty places up, right below an integer
     {"cos(10^-60)*10^20",
-     "99999999999999999999.99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+     "99999999999999999999."
+     "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
      "99999999999999999999"},
     // the sine just past a multiple of pi
     {"sin(pi(1000)+10^-50)",
-     "0.0000000000000000000000000000000000000000000000000099999999999999999999999999999999999999999999999999999999999"
+     "0."
+     "000000000000000000000000000000000000000000000000009999999999999999999999999999999999999999999"
+     "9999999999999999"
      "999999999999999999999"},
     // the nines reach the 204th decimal: only the largest precision settles them
     {"ln(1+10^-102)*10^3",
-     "0.0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000009999999999"
+     "0."
+     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "0000009999999999"
      "999999999999999999999"},
     {"(1+10^-103)^50",
-     "1.0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000050000000"
+     "1."
+     "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+     "0000000050000000"
      "000000000000000000000"},
 };
 
@@ -69,30 +86,31 @@ TEST_P(AnswerProofTest, ValuesNextToABoundaryKeepEveryShownDigit) {
     for (const Reference& r : kNearBoundary) {
         const FormulaOutcome outcome = Calculate(r.formula, fraction);
         ASSERT_TRUE(outcome.ok) << r.formula << " gave error " << outcome.error.code;
-        EXPECT_EQ(WithoutTrailingZeros(outcome.answer), Truncated(r.value, fraction)) << r.formula << " at " << fraction;
+        EXPECT_EQ(WithoutTrailingZeros(outcome.answer), Truncated(r.value, fraction))
+            << r.formula << " at " << fraction;
     }
+}
+
+// The number one unit of the last of `fraction` digits below a positive integer, or "-0"
+// below zero.
+std::string JustBelow(const std::string& integer, int fraction) {
+    if (integer == "0") return "-0";
+    std::string below = std::to_string(std::stoll(integer) - 1) + ".";
+    return below + std::string(static_cast<std::size_t>(fraction), '9');
 }
 
 // True values on a boundary, reached from below by a cut: no precision proves them, and the
 // answer is the boundary or the number just below it.
 TEST_P(AnswerProofTest, ValuesOnABoundaryAreOneOfTheirTwoTruncations) {
     const int fraction = GetParam();
-    const std::string nines(static_cast<std::size_t>(fraction), '9');
-    const struct {
-        const char* formula;
-        std::string boundary;
-        std::string below;
-    } cases[] = {
-        {"ln(exp(2))", "2", "1." + nines},
-        {"sqrt(2)^2", "2", "1." + nines},
-        {"(1/3)*3", "1", "0." + nines},
-        {"sin(pi(1))", "0", "-0"},
-    };
-    for (const auto& c : cases) {
-        const FormulaOutcome outcome = Calculate(c.formula, fraction);
-        ASSERT_TRUE(outcome.ok) << c.formula << " gave error " << outcome.error.code;
+    const Reference onBoundary[] = {
+        {"ln(exp(2))", "2"}, {"sqrt(2)^2", "2"}, {"(1/3)*3", "1"}, {"sin(pi(1))", "0"}};
+    for (const Reference& r : onBoundary) {
+        const FormulaOutcome outcome = Calculate(r.formula, fraction);
+        ASSERT_TRUE(outcome.ok) << r.formula << " gave error " << outcome.error.code;
         const std::string answer = WithoutTrailingZeros(outcome.answer);
-        EXPECT_TRUE(answer == c.boundary || answer == c.below) << c.formula << " at " << fraction << ": " << answer;
+        EXPECT_TRUE(answer == r.value || answer == JustBelow(r.value, fraction))
+            << r.formula << " at " << fraction << ": " << answer;
     }
 }
 
@@ -127,11 +145,13 @@ TEST(AnswerProof, ShownDigitsAreProvenOnlyWhenEveryValueInTheErrorTruncatesAlike
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ShownDigitsProven(c.answer, c.error, c.digits), c.proven)
-            << c.answer << " [" << c.error.below << ", " << c.error.above << "] at " << c.digits.fractionDigits;
+            << c.answer << " [" << c.error.below << ", " << c.error.above << "] at "
+            << c.digits.fractionDigits;
     }
     ErrorInterval cut{0, unit};
     cut.truncation = true;
-    EXPECT_TRUE(ShownDigitsProven("0.99999", cut, three)) << "a single cut is the true value truncated";
+    EXPECT_TRUE(ShownDigitsProven("0.99999", cut, three))
+        << "a single cut is the true value truncated";
 }
 
 TEST(AnswerProof, ErrorsFollowTheStepsThatMagnifyThem) {
@@ -180,15 +200,21 @@ TEST(AnswerProof, FunctionsCarryTheErrorOfTheirArgument) {
         EXPECT_GE(carried.above, c.least) << c.x;
     }
     // No slope bound where the interval reaches a pole or the domain's edge.
-    EXPECT_FALSE(FunctionError(FormulaFunction::kLn, "0.00000000000000000001", Symmetric(1e-19), "-46", 1e-30).Known());
-    EXPECT_FALSE(FunctionError(FormulaFunction::kAsin, "0.99999999999999999999", Symmetric(1e-19), "1.57", 1e-30).Known());
+    EXPECT_FALSE(FunctionError(FormulaFunction::kLn, "0.00000000000000000001", Symmetric(1e-19),
+                               "-46", 1e-30)
+                     .Known());
+    EXPECT_FALSE(FunctionError(FormulaFunction::kAsin, "0.99999999999999999999", Symmetric(1e-19),
+                               "1.57", 1e-30)
+                     .Known());
     // floor and ceil are exact while the interval stays between two integers.
     EXPECT_TRUE(FunctionError(FormulaFunction::kFloor, "2.5", Symmetric(0.1), "2", 1e-30).Exact());
-    EXPECT_TRUE(FunctionError(FormulaFunction::kFloor, "-2.5", Symmetric(0.1), "-3", 1e-30).Exact());
+    EXPECT_TRUE(
+        FunctionError(FormulaFunction::kFloor, "-2.5", Symmetric(0.1), "-3", 1e-30).Exact());
     EXPECT_FALSE(FunctionError(FormulaFunction::kFloor, "3", {-1e-20, 0}, "3", 1e-30).Known());
     EXPECT_TRUE(FunctionError(FormulaFunction::kFloor, "3", {0, 1e-20}, "3", 1e-30).Exact());
     EXPECT_TRUE(FunctionError(FormulaFunction::kCeil, "3", {-1e-20, 0}, "3", 1e-30).Exact());
-    EXPECT_FALSE(FunctionError(FormulaFunction::kCeil, "2.99999", Symmetric(1e-4), "3", 1e-30).Known());
+    EXPECT_FALSE(
+        FunctionError(FormulaFunction::kCeil, "2.99999", Symmetric(1e-4), "3", 1e-30).Known());
 }
 
 }  // namespace
