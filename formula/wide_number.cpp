@@ -330,12 +330,20 @@ Wide SqrtSeed(const Wide& a) {
 Wide Sqrt(const Wide& a, int limbs) {
     if (a.IsZero()) return a;
     // Newton steps y = (y + a/y)/2 from 9 correct digits, doubling the precision each time.
+    // The precisions are halved down from the target, so that the last step, the one that
+    // costs most, is the only one at full precision.
     Wide y = SqrtSeed(a);
     const int target = limbs + 1;
+    int precisions[16];
+    int steps = 0;
+    for (int p = target;; p = p / 2 + 1) {
+        precisions[steps++] = p;
+        if (p <= 2) break;
+    }
     // The seed holds 9 digits and each step doubles them, so each step's precision suffices.
-    for (int precision = 2;; precision = std::min(2 * precision, target)) {
-        y = DivSmall(Add(y, Div(a, y, precision + 1), precision + 1), 2, precision + 1);
-        if (precision == target) break;
+    while (steps > 0) {
+        const int precision = precisions[--steps] + 1;
+        y = DivSmall(Add(y, Div(a, y, precision), precision), 2, precision);
     }
     Wide root = Truncate(y, limbs);
     root.exact = false;
