@@ -224,10 +224,10 @@ std::vector<ExportLine> TapeExportLines(const Tape& tape, int first, int last, i
     return lines;
 }
 
-std::vector<ExportLine> LogExportLines(std::string_view text) {
+std::vector<ExportLine> LogExportLines(std::string_view text, int firstLineNumber) {
     std::vector<ExportLine> lines;
     TwoColourRule rule;
-    int lineNumber = 0;
+    int lineNumber = firstLineNumber - 1;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);

@@ -2,8 +2,7 @@
 // takes and with what the printed page shows, UTF-8.
 //
 // Columns of a line:
-//  - line number: the tape index; for the log, the line's number in the log viewer's text
-//    (a selection counts from its own first line);
+//  - line number: the tape index; for the log, the line's number in the log viewer's text;
 //  - number: the tape's number column without thousands separators, its digits and sign
 //    exactly as the tape shows them; a line that holds text instead (a setting, a note of a
 //    recalculation, the date "[2024/03/05 07:08:09]") has that text here, a line with neither
@@ -53,7 +52,7 @@ struct ExportLine {
 // The tape lines first..last (clamped to the lines after index 0).
 std::vector<ExportLine> TapeExportLines(const Tape& tape, int first, int last, int makerStyle);
 // Every line of the log viewer's text (Shift-JIS, CR LF or LF between lines; a line break at
-// the very end starts no line).
-std::vector<ExportLine> LogExportLines(std::string_view text);
+// the very end starts no line), numbered from firstLineNumber.
+std::vector<ExportLine> LogExportLines(std::string_view text, int firstLineNumber = 1);
 
 }  // namespace nubra
