@@ -52,7 +52,8 @@ std::vector<UsageRow> KeysExamples() {
     return {{"nubra-cli keys 1000 taxin", "1000 with the tax of rate 1 (0.08) added: the display shows 1080"},
             {"nubra-cli keys --round 5/4 --decimal 2 2 / 3 =",
              "two thirds rounded half up to two places: the display shows 0.67"},
-            {"nubra-cli keys --csv 1000 - 250 = > tape.csv", "the tape of 1000 - 250 = as CSV in tape.csv"}};
+            {"nubra-cli keys --csv 1000 - 250 =",
+             "the tape of 1000 - 250 = as CSV: the header row, then 1,1000,－, and 2,250,＝, and the total"}};
 }
 
 std::vector<UsageRow> FormulaExamples() {
