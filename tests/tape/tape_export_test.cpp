@@ -129,6 +129,8 @@ TEST(LogExport, LinesNoMarkFitsAreTextAndEveryLineCounts) {
     };
     ExpectRows(LogExportLines(text), rows, "notes");
     EXPECT_TRUE(LogExportLines("").empty());
+    // A selection keeps the numbers its lines have in the viewer.
+    EXPECT_EQ(LogExportLines(text, 41).back().lineNumber, 46);
 }
 
 TEST(LogExport, TheTwoColourRuleFollowsTheReadBackMarks) {
