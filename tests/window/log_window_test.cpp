@@ -177,5 +177,22 @@ TEST_F(LogWindowTest, TheLogAndTheSelectionAreExportedAsCsvAndHtml) {
     EXPECT_EQ(rows[2], u"3:|300| ＝　 　"_qs) << "subtracted, red";
 }
 
+TEST_F(LogWindowTest, APartSelectionExportsTheWholeLinesItTouches) {
+    WriteLog(u"memo\r\n1,000 －　 　\r\n300 ＝　 　\r\n400 ＋　 　"_qs);
+    OpenProgram();
+    TfrmLogView& log = OpenLog();
+    QWidget* text = log.TextArea().viewport();
+    const int lineHeight = log.TextArea().fontMetrics().height();
+    ASSERT_EQ(log.TextArea().TopLine(), 0) << "every line in view";
+    // From inside the second line to inside the third.
+    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(text->width() - 30, lineHeight + lineHeight / 2));
+    QTest::mouseClick(text, Qt::LeftButton, Qt::ShiftModifier, QPoint(text->width() - 30, 2 * lineHeight + lineHeight / 2));
+    ASSERT_TRUE(log.TextArea().HasSelection());
+    QTemporaryDir files;
+    const QString csv =
+        QString::fromUtf8(RunExport(log, "ExportSelectionCsv", files.filePath(u"part.csv"_qs)).written);
+    EXPECT_EQ(csv, kExportCsvHeader + u"2,1000,－,\r\n3,300,＝,\r\n"_qs);
+}
+
 }  // namespace
 }  // namespace nubra::testing
