@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the calculator window for review, drawn in a virtual display: both maker
 # styles, mini size, the selector overlay, key navigation and an error; the formula window in
-# each colour scheme, at 10 and 22 points and with an error. Into the folder given
+# each colour scheme, at 10 and 22 points and with an error; a tape exported as HTML
+# (export_tape.html) and that page as Qt's text document draws it. Into the folder given
 # (default build/screenshots/).
 # scripts/screenshots.sh manual   redraws the manual's pictures in assets/manual/images/
 #                                 (commit them; the build copies them beside the pages).

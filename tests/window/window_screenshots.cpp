@@ -1,12 +1,16 @@
 // Pictures of the calculator window in the states a reviewer looks at: both maker styles,
 // mini size, the selector overlay, key navigation and an error; the tape window with a long
-// tape, a recalculation, the input panel and the inner popup; and of the formula window in
+// tape, a recalculation, the input panel and the inner popup; the exported HTML page of a tape
+// as Qt's text document renders it; and of the formula window in
 // its colour schemes and font sizes, with a wide answer and with an error. Not a test: run it under a
 // display (scripts/screenshots.sh uses Xvfb) and look at the pictures. With --manual FOLDER it
 // draws the pictures of the manual pages instead.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QPainter>
+#include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -24,6 +28,7 @@
 #include "shell/log_window/log_window.h"
 #include "shell/log_window/log_window_plug.h"
 #include "shell/menus/calculator_menus.h"
+#include "shell/ui/export_output.h"
 #include "shell/ui/text_output.h"
 #include "shell/big_panel/big_panel.h"
 #include "shell/big_panel/big_panel_plug.h"
@@ -170,6 +175,42 @@ bool DrawFormulaScene(const FormulaScene& scene, const QString& outFolder) {
     const QString path = outFolder + u"/"_qs + QString::fromLatin1(scene.file);
     formula->grab().save(path);
     std::printf("%s\n", path.toLocal8Bit().constData());
+    return true;
+}
+
+// The exported page of a recalculated calculation and a day's tape with dates, saved as
+// export_tape.html and drawn by Qt's text document (no browser engine) into export_tape.png.
+bool DrawExportedTape(const QString& outFolder) {
+    ShownProgram program;
+    if (!program.shown) return false;
+    Type(*program.window, u"100+200="_qs);
+    nubra::TfrmKenzan* tape = OpenTape(*program.window, *program.menus);
+    if (!tape) return false;
+    ClickRow(*tape, 1);
+    tape->ChangeLine();
+    tape->InputPanel().Number()->setText(u"150"_qs);
+    tape->CommitEdit();
+    program.state->Engine().SetAutoDate(true);
+    TypeLongTape(*program.window);
+    const nubra::Tape& lines = program.state->Engine().GetTape();
+    const std::string html =
+        nubra::ExportFileBytes(nubra::TapeExportLines(lines, 1, lines.LastIndex(), program.state->Engine().Config().makerStyle),
+                               nubra::ExportFormat::Html, u"テープ"_qs);
+    QFile file(outFolder + u"/export_tape.html"_qs);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(QByteArray::fromStdString(html));
+    file.close();
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(html));
+    document.setTextWidth(420);
+    QImage image(document.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    document.drawContents(&painter);
+    painter.end();
+    const QString path = outFolder + u"/export_tape.png"_qs;
+    image.save(path);
+    std::printf("%s\n%s\n", file.fileName().toLocal8Bit().constData(), path.toLocal8Bit().constData());
     return true;
 }
 
@@ -364,6 +405,7 @@ int main(int argc, char** argv) {
     for (const Scene& scene : scenes) {
         if (!DrawScene(scene, outFolder)) return 1;
     }
+    if (!DrawExportedTape(outFolder)) return 1;
     // A printed paper roll: 300 log lines on two A4 pages (scripts/screenshots.sh renders the
     // PDF to pictures).
     {
