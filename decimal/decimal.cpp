@@ -1,6 +1,8 @@
 #include "decimal/decimal.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "decimal/decimal_digits.h"
@@ -14,6 +16,22 @@ using digits::Whole;
 constexpr int kMaxOperandDigits = 2 * kMaxIntegerHalfWidth + kMaxFractionDigitLimit;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The position of the first character at or after i that is not a digit, eight at a time
+// while eight remain: a byte is a digit when its high half is 3 and adding 6 keeps it so.
+std::size_t SkipDigits(std::string_view text, std::size_t i) {
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0ull;
+        constexpr std::uint64_t kThrees = 0x3030303030303030ull;
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            if ((word & kHighHalves) != kThrees || ((word + 0x0606060606060606ull) & kHighHalves) != kThrees) break;
+        }
+    }
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    return i;
+}
 
 struct ActiveLimits {
     int integerDigits;  // 2 x IntegerHalfWidth
@@ -50,11 +68,11 @@ NumberView ReadNumber(std::string_view text) {
     }
     while (i < text.size() && text[i] == '0') ++i;
     const std::size_t intStart = i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
+    i = SkipDigits(text, i);
     v.integer = text.substr(intStart, i - intStart);
     if (i < text.size() && text[i] == '.') {
         const std::size_t fracStart = ++i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
+        i = SkipDigits(text, i);
         std::size_t fracEnd = i;
         while (fracEnd > fracStart && text[fracEnd - 1] == '0') --fracEnd;
         v.fraction = text.substr(fracStart, fracEnd - fracStart);
@@ -113,7 +131,13 @@ void ReadOperand(Operand& op, std::string_view text, const ActiveLimits& limits)
     op.digits[op.length] = '\0';
 }
 
-void WriteText(char* out, std::size_t capacity, std::string_view text) { CopyBounded(out, capacity, text); }
+// Number texts are ASCII, so a plain cut at the capacity never splits a character.
+void WriteText(char* out, std::size_t capacity, std::string_view text) {
+    if (capacity == 0) return;
+    const std::size_t length = std::min(text.size(), capacity - 1);
+    std::memmove(out, text.data(), length);
+    out[length] = '\0';
+}
 
 void WriteOverflow(char* out, std::size_t capacity) { WriteText(out, capacity, capacity >= 3 ? "EF" : ""); }
 
@@ -343,7 +367,7 @@ int MagnitudeAboveOne(char* text, std::size_t capacity) {
     if (rest.empty() || rest[0] == '.') put('0');
     for (char c : rest) put(c);
     const bool aboveOne = CompareViews(ReadNumber(rest), ReadNumber("1")) > 0;
-    WriteText(text, capacity, std::string_view(normalised, n));
+    CopyBounded(text, capacity, std::string_view(normalised, n));
     if (!aboveOne) return 0;
     return negative ? -1 : 1;
 }
