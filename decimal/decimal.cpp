@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "decimal/decimal_digits.h"
 #include "platform/sjis_text.h"
 
@@ -17,18 +21,22 @@ constexpr int kMaxOperandDigits = 2 * kMaxIntegerHalfWidth + kMaxFractionDigitLi
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The position of the first character at or after i that is not a digit, eight at a time
-// while eight remain: a byte is a digit when its high half is 3 and adding 6 keeps it so.
+// The position of the first character at or after i that is not a digit, sixteen at a time
+// while sixteen remain.
 std::size_t SkipDigits(std::string_view text, std::size_t i) {
-    if constexpr (std::endian::native == std::endian::little) {
-        constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0ull;
-        constexpr std::uint64_t kThrees = 0x3030303030303030ull;
-        for (; i + 8 <= text.size(); i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + i, 8);
-            if ((word & kHighHalves) != kThrees || ((word + 0x0606060606060606ull) & kHighHalves) != kThrees) break;
-        }
+#if defined(__SSE2__)
+    // Bytes below '0' wrap round to large values when '0' is subtracted, so one unsigned
+    // comparison (as a signed one after flipping the top bit) finds every non-digit.
+    const __m128i zero = _mm_set1_epi8('0');
+    const __m128i limit = _mm_set1_epi8(static_cast<char>(9 ^ 0x80));
+    const __m128i flip = _mm_set1_epi8(static_cast<char>(0x80));
+    for (; i + 16 <= text.size(); i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const __m128i shifted = _mm_xor_si128(_mm_sub_epi8(bytes, zero), flip);
+        const int nonDigits = _mm_movemask_epi8(_mm_cmpgt_epi8(shifted, limit));
+        if (nonDigits != 0) return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(nonDigits)));
     }
+#endif
     while (i < text.size() && IsDigit(text[i])) ++i;
     return i;
 }

@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace nubra::digits {
 namespace {
 
@@ -61,6 +65,33 @@ void WriteEight(u32 value, char* out) {
 void WriteNine(u32 value, char* out) {
     out[0] = static_cast<char>('0' + value / 100'000'000);
     WriteEight(value % 100'000'000, out + 1);
+}
+
+// Two limbs as eighteen digits: first `high` then `low`. The eight lower digits of both are
+// split in the lanes of one vector register: halves of four digits (x 0xD1B71759 / 2^45 is
+// / 10000), pairs (x 5243 / 2^19 is / 100), digits (x 6554 / 2^16 is / 10).
+void WriteEighteen(u32 high, u32 low, char* out) {
+#if defined(__SSE2__)
+    const u32 highRest = high % 100'000'000;
+    const u32 lowRest = low % 100'000'000;
+    out[0] = static_cast<char>('0' + high / 100'000'000);
+    out[9] = static_cast<char>('0' + low / 100'000'000);
+    const __m128i values = _mm_set_epi64x(lowRest, highRest);
+    const __m128i fours = _mm_srli_epi64(_mm_mul_epu32(values, _mm_set1_epi32(static_cast<int>(0xD1B71759u))), 45);
+    const __m128i lastFours = _mm_sub_epi32(values, _mm_mul_epu32(fours, _mm_set1_epi32(10'000)));
+    const __m128i quads = _mm_or_si128(fours, _mm_slli_epi64(lastFours, 32));
+    const __m128i twos = _mm_srli_epi16(_mm_mulhi_epu16(quads, _mm_set1_epi32(5243)), 3);
+    const __m128i lastTwos = _mm_sub_epi16(quads, _mm_mullo_epi16(twos, _mm_set1_epi32(100)));
+    const __m128i pairs = _mm_or_si128(twos, _mm_slli_epi32(lastTwos, 16));
+    const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));
+    const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
+    const __m128i digits = _mm_add_epi8(_mm_or_si128(tens, _mm_slli_epi16(ones, 8)), _mm_set1_epi8('0'));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 1), digits);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 10), _mm_srli_si128(digits, 8));
+#else
+    WriteNine(high, out);
+    WriteNine(low, out + kDigitsPerLimb);
+#endif
 }
 
 // Brings every column below the base, moving the excess into the next one.
@@ -180,7 +211,12 @@ int ToDigits(const Whole& value, char* out) {
     while (top[start] == '0') ++start;
     int n = kDigitsPerLimb - start;
     std::memcpy(out, top + start, static_cast<std::size_t>(n));
-    for (int i = value.size - 2; i >= 0; --i, n += kDigitsPerLimb) WriteNine(value.limb[i], out + n);
+    int i = value.size - 2;
+    for (; i >= 1; i -= 2, n += 2 * kDigitsPerLimb) WriteEighteen(value.limb[i], value.limb[i - 1], out + n);
+    if (i == 0) {
+        WriteNine(value.limb[0], out + n);
+        n += kDigitsPerLimb;
+    }
     out[n] = '\0';
     return n;
 }
