@@ -13,6 +13,7 @@ namespace {
 
 using u32 = std::uint32_t;
 using u64 = std::uint64_t;
+__extension__ typedef unsigned __int128 u128;
 
 void Trim(Whole& w) {
     while (w.size > 0 && w.limb[w.size - 1] == 0) --w.size;
@@ -130,10 +131,18 @@ void ScaleLimbs(u32* out, const u32* in, int count, u32 factor) {
 // u has m + n + 1 limbs (top one may be 0), v has n >= 2 limbs with v[n-1] >= kBase / 2.
 void DivideNormalised(Whole& q, u32* u, int m, const u32* v, int n) {
     q.size = m + 1;
+    // Every row divides by the same top limb: one division for its reciprocal, then a
+    // multiplication per row. The estimate is never above the true quotient and at most one
+    // below it (top < 2^60 keeps the reciprocal's error under 1/16), which the loop makes up.
+    const u64 reciprocal = ~u64{0} / v[n - 1];
     for (int j = m; j >= 0; --j) {
         const u64 top = static_cast<u64>(u[j + n]) * kBase + u[j + n - 1];
-        u64 qhat = top / v[n - 1];
-        u64 rhat = top % v[n - 1];
+        u64 qhat = static_cast<u64>((static_cast<u128>(top) * reciprocal) >> 64);
+        u64 rhat = top - qhat * v[n - 1];
+        while (rhat >= v[n - 1]) {
+            ++qhat;
+            rhat -= v[n - 1];
+        }
         while (qhat >= kBase || qhat * v[n - 2] > rhat * kBase + u[j + n - 2]) {
             --qhat;
             rhat += v[n - 1];
