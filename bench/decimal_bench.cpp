@@ -6,13 +6,13 @@
 // a context precision that keeps it exact, the quotient truncated (ROUND_DOWN) to the same
 // number of fraction digits. The child also hands back its result, and a benchmark whose
 // digits differ from Python's fails instead of reporting a ratio. Counters: nubra_ns and
-// python_ns per operation (medians), python_over_nubra above 1 when Nubra is faster.
+// python_ns per operation, python_over_nubra above 1 when Nubra is faster; run with
+// --benchmark_repetitions for medians of pairs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -78,7 +78,7 @@ else:
 t = timeit.Timer("x " + op + " y", timer=time.process_time, globals={"x": x, "y": y})
 number, _ = t.autorange()
 print(format(eval("x " + op + " y"), "f"))
-print(statistics.median(t.repeat(7, number)) / number * 1e9)
+print(statistics.median(t.repeat(5, number)) / number * 1e9)
 )";
 
 struct PythonTiming {
@@ -115,15 +115,6 @@ PythonTiming RunPython(const std::string& op, int fraction, const std::string& x
     return timing;
 }
 
-// Python is measured once per operation and process: every repetition of the benchmark is
-// compared with the same child measurement.
-const PythonTiming& PythonFor(const std::string& op) {
-    static std::map<std::string, PythonTiming> measured;
-    auto found = measured.find(op);
-    if (found == measured.end()) found = measured.emplace(op, RunPython(op, kFormulaFraction, kFormulaX, kFormulaY)).first;
-    return found->second;
-}
-
 // Both sides count processor time, not wall time, so that other work on the machine between
 // the two measurements does not tilt the ratio.
 double ProcessCpuNanoseconds() {
@@ -134,7 +125,9 @@ double ProcessCpuNanoseconds() {
 
 template <typename Op>
 void RunVsPython(benchmark::State& state, Op op, const std::string& pythonOperator) {
-    const PythonTiming& python = PythonFor(pythonOperator);
+    // Python is measured right before every run of the loop below, so each repetition of
+    // the benchmark (--benchmark_repetitions) is a pair measured under the same load.
+    const PythonTiming python = RunPython(pythonOperator, kFormulaFraction, kFormulaX, kFormulaY);
     if (!python.ok) {
         state.SkipWithError("python3 with its decimal module did not run");
         return;
