@@ -8,6 +8,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "decimal/wide_limbs.h"
+
 namespace nubra::digits {
 namespace {
 
@@ -202,79 +204,6 @@ bool MultiplyByColumns(Whole& out, const Whole& a, const Whole& b) {
     return true;
 }
 
-// Limbs of two base limbs each (base 10^18) for products of operands up to kMaxWideTerms such
-// limbs in the shorter one: a quarter of the products of base 10^9, each a 128-bit product,
-// and one division by 10^18 per column, done by multiplying with a precomputed reciprocal
-// (the divisor shifted to fill 64 bits; Moeller and Granlund's two-limb by one-limb step).
-using WideLimbs = u64[kMaxLimbs / 2 + 1];
-constexpr u64 kWideBase = static_cast<u64>(kBase) * kBase;
-constexpr int kWideShift = 4;
-constexpr u64 kWideDivisor = kWideBase << kWideShift;  // top bit set
-constexpr u64 kWideReciprocal = static_cast<u64>(~u128{0} / kWideDivisor - (u128{1} << 64));
-// A column of n products below 10^36 plus a carry below 2^64 stays below 10^18 x 2^64, the
-// bound of WideDivide, for n up to 18.
-constexpr int kMaxWideTerms = 18;
-
-struct WideSplit {
-    u64 quotient;
-    u64 remainder;
-};
-
-// value / 10^18 and value % 10^18 for value below 10^18 x 2^64.
-WideSplit WideDivide(u128 value) {
-    const u128 shifted = value << kWideShift;
-    const u64 high = static_cast<u64>(shifted >> 64);
-    const u64 low = static_cast<u64>(shifted);
-    const u128 estimate = static_cast<u128>(kWideReciprocal) * high + shifted;
-    u64 quotient = static_cast<u64>(estimate >> 64) + 1;
-    u64 remainder = low - quotient * kWideDivisor;
-    if (remainder > static_cast<u64>(estimate)) {
-        --quotient;
-        remainder += kWideDivisor;
-    }
-    if (remainder >= kWideDivisor) {
-        ++quotient;
-        remainder -= kWideDivisor;
-    }
-    return {quotient, remainder >> kWideShift};
-}
-
-int ToWide(u64* wide, const Whole& w) {
-    const int count = (w.size + 1) / 2;
-    for (int i = 0; i < count; ++i) {
-        const u64 high = 2 * i + 1 < w.size ? w.limb[2 * i + 1] : 0;
-        wide[i] = w.limb[2 * i] + high * kBase;
-    }
-    return count;
-}
-
-bool MultiplyWide(Whole& out, const Whole& a, const Whole& b) {
-    WideLimbs wa, wb;
-    const int na = ToWide(wa, a);
-    const int nb = ToWide(wb, b);
-    u32 limbs[2 * kMaxLimbs + 4];
-    int size = 0;
-    u64 carry = 0;
-    for (int k = 0; k < na + nb - 1; ++k) {
-        u128 column = carry;
-        const int first = std::max(0, k - nb + 1);
-        const int last = std::min(k, na - 1);
-        for (int i = first; i <= last; ++i) column += static_cast<u128>(wa[i]) * wb[k - i];
-        const WideSplit split = WideDivide(column);
-        carry = split.quotient;
-        limbs[size++] = static_cast<u32>(split.remainder % kBase);
-        limbs[size++] = static_cast<u32>(split.remainder / kBase);
-    }
-    // The product is below 10^(18 (na + nb)), so the last carry is one wide limb.
-    limbs[size++] = static_cast<u32>(carry % kBase);
-    limbs[size++] = static_cast<u32>(carry / kBase);
-    while (size > 0 && limbs[size - 1] == 0) --size;
-    if (size > kMaxLimbs) return false;
-    std::copy(limbs, limbs + size, out.limb);
-    out.size = size;
-    return true;
-}
-
 }  // namespace
 
 bool FromDigits(Whole& out, std::string_view decimalDigits, int zeros) {
@@ -381,6 +310,7 @@ void Divide(Whole& quotient, const Whole& a, const Whole& b) {
         DivideSmall(quotient, b.limb[0]);
         return;
     }
+    if (b.size >= 3) return DivideWide(quotient, a, b);
     // Normalise so that the divisor's top limb is at least half the base.
     const u32 d = static_cast<u32>(kBase / (static_cast<u64>(b.limb[b.size - 1]) + 1));
     u32 vn[kMaxLimbs + 1];
