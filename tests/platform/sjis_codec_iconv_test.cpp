@@ -7,6 +7,7 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -107,20 +108,16 @@ protected:
         if (!m_fromSjis.Available() || !m_toSjis.Available()) GTEST_SKIP() << "the C library has no CP932 conversion";
     }
 
-    void ExpectSameFromSjis(std::string_view sjis) {
-        const ConvertedText expected = m_fromSjis.Convert(sjis);
-        const ConvertedText actual = SjisToUtf8(sjis);
-        if (actual.text != expected.text || actual.replaced != expected.replaced) {
-            ADD_FAILURE() << "Shift-JIS " << Hex(sjis) << ": " << Hex(actual.text) << " (" << actual.replaced
-                          << " replaced) instead of " << Hex(expected.text) << " (" << expected.replaced << ")";
-        }
-    }
+    void ExpectSameFromSjis(std::string_view sjis) { ExpectSame("Shift-JIS", sjis, m_fromSjis, SjisToUtf8); }
+    void ExpectSameToSjis(std::string_view utf8) { ExpectSame("UTF-8", utf8, m_toSjis, Utf8ToSjis); }
 
-    void ExpectSameToSjis(std::string_view utf8) {
-        const ConvertedText expected = m_toSjis.Convert(utf8);
-        const ConvertedText actual = Utf8ToSjis(utf8);
+private:
+    static void ExpectSame(const char* what, std::string_view in, IconvReference& reference,
+                           ConvertedText (*convert)(std::string_view)) {
+        const ConvertedText expected = reference.Convert(in);
+        const ConvertedText actual = convert(in);
         if (actual.text != expected.text || actual.replaced != expected.replaced) {
-            ADD_FAILURE() << "UTF-8 " << Hex(utf8) << ": " << Hex(actual.text) << " (" << actual.replaced
+            ADD_FAILURE() << what << " " << Hex(in) << ": " << Hex(actual.text) << " (" << actual.replaced
                           << " replaced) instead of " << Hex(expected.text) << " (" << expected.replaced << ")";
         }
     }
@@ -135,7 +132,6 @@ protected:
         return text;
     }
 
-private:
     IconvReference m_fromSjis{"UTF-8", "CP932", SjisReplaced};
     IconvReference m_toSjis{"CP932", "UTF-8", Utf8Replaced};
 };
