@@ -213,6 +213,13 @@ void TfrmMain::ApplyZoom() {
     FitClientArea();
 }
 
+void TfrmMain::FollowScreen() {
+    const int before = m_zoom;
+    if (m_window.zoom != 0 || EffectiveZoom(*this, 0) == before) return;
+    ApplyZoom();
+    emit zoomChanged(m_zoom);
+}
+
 void TfrmMain::SetZoom(int percent) {
     m_window.zoom = percent;
     ApplyZoom();

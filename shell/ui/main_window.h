@@ -156,6 +156,8 @@ private:
     void RefreshSettingsLabels();
     void FitClientArea();
     void ApplyZoom();
+    // Moved to another screen: a zoom that follows the screen is worked out again.
+    void FollowScreen();
     void PlaceAtStart();
 
     // main_window_input.cpp: mouse and keyboard.
