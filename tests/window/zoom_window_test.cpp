@@ -22,6 +22,13 @@
 namespace nubra::testing {
 namespace {
 
+// Where a key's image lies on the zoomed client area.
+QRect ZoomedKey(int code, int zoom) {
+    const auto rect = keypad::KeyImageRect(code);
+    EXPECT_TRUE(rect.has_value()) << code;
+    return ZoomedRect(QRect(rect->left, rect->top, rect->width, rect->height), zoom);
+}
+
 class ZoomTest : public WindowTest {
 protected:
     void OpenProgram() {
@@ -120,9 +127,7 @@ TEST_P(ZoomedKeyClicks, AClickAnywhereOnAZoomedKeyPressesThatKey) {
     std::string typed;
     for (int digit = 1; digit <= 9; ++digit) {
         const int code = opcode::kDigit1 + digit - 1;
-        const auto rect = keypad::KeyImageRect(code);
-        ASSERT_TRUE(rect.has_value());
-        const QRect zoomed = ZoomedRect(QRect(rect->left, rect->top, rect->width, rect->height), GetParam().zoom);
+        const QRect zoomed = ZoomedKey(code, GetParam().zoom);
         // The key's image covers its zoomed rectangle exactly.
         const std::string_view name = KeypadImageName(code);
         EXPECT_EQ(Image(std::string(name).c_str())->geometry(), zoomed) << name;
@@ -134,11 +139,9 @@ TEST_P(ZoomedKeyClicks, AClickAnywhereOnAZoomedKeyPressesThatKey) {
             << "digit " << digit << " clicked at " << point.x() << "," << point.y();
     }
     // + at its last pixel, 1, + at its first pixel: the running sum.
-    const auto plus = keypad::KeyImageRect(opcode::kPlus);
-    const QRect zoomedPlus = ZoomedRect(QRect(plus->left, plus->top, plus->width, plus->height), GetParam().zoom);
-    const auto one = keypad::KeyImageRect(opcode::kDigit1);
+    const QRect zoomedPlus = ZoomedKey(opcode::kPlus, GetParam().zoom);
     ClickClientAt(zoomedPlus.bottomRight());
-    ClickClientAt(ZoomedRect(QRect(one->left, one->top, one->width, one->height), GetParam().zoom).center());
+    ClickClientAt(ZoomedKey(opcode::kDigit1, GetParam().zoom).center());
     ClickClientAt(zoomedPlus.topLeft());
     EXPECT_EQ(window->State().Engine().Registers().display, "123456790");
 }
@@ -174,11 +177,8 @@ TEST_F(ZoomTest, At150PercentTheWindowIsTheSmoothlyScaled100PercentOne) {
     EXPECT_LT(difference / pixels, 8.0);
     EXPECT_LT(far / pixels, 0.003);
     // Every key's picture covers exactly its zoomed place, so no key is moved or cut.
-    for (int code : keypad::KeypadCodes()) {
-        const auto rect = keypad::KeyImageRect(code);
-        const QRect zoomedPlace = ZoomedRect(QRect(rect->left, rect->top, rect->width, rect->height), 150);
-        EXPECT_EQ(Image(std::string(KeypadImageName(code)).c_str())->geometry(), zoomedPlace) << code;
-    }
+    for (int code : keypad::KeypadCodes())
+        EXPECT_EQ(Image(std::string(KeypadImageName(code)).c_str())->geometry(), ZoomedKey(code, 150)) << code;
 }
 
 TEST_F(ZoomTest, TheMenuSwitchesTheZoomAndChecksTheOneShown) {
@@ -203,6 +203,21 @@ TEST_F(ZoomTest, TheMenuSwitchesTheZoomAndChecksTheOneShown) {
     EXPECT_EQ(window->ClientArea()->size(), QSize(408, 174));
 }
 
+// Run again by CTest with the desktop's dots per inch set (QT_FONT_DPI), with and without Qt's
+// own scaling, and the zoom each run must start at; a plain run is the 96-dpi case.
+TEST_F(ZoomTest, WithoutAChoiceTheZoomFollowsTheDesktopsDotsPerInch) {
+    const QByteArray expected = qgetenv("NUBRA_EXPECTED_ZOOM");
+    const int zoom = expected.isEmpty() ? 100 : expected.toInt();
+    OpenProgram();
+    EXPECT_EQ(window->Zoom(), zoom);
+    EXPECT_EQ(window->ClientArea()->size(), QSize(TfrmMain::kClientWidth, TfrmMain::kClientHeight) * zoom / 100);
+    // Where Qt scales by itself the grabbed pictures have more pixels than the fixture reads.
+    if (window->devicePixelRatio() == 1) EXPECT_EQ(ReadNumber(), "0");
+    // The screen's zoom is not a choice: the next start looks at the screen again.
+    state->RunExitSteps();
+    EXPECT_FALSE(SettingsFile(m_paths->Get(PathKind::SettingsFile)).Has(settings::kZoom));
+}
+
 TEST_F(ZoomTest, TheChosenZoomSurvivesARestartAndNoChoiceIsNotWritten) {
     OpenProgram();
     state->RunExitSteps();
@@ -221,8 +236,7 @@ TEST_F(ZoomTest, TheChosenZoomSurvivesARestartAndNoChoiceIsNotWritten) {
     EXPECT_EQ(window->Zoom(), 150);
     EXPECT_EQ(window->ClientArea()->size(), QSize(408, 600));
     // Its keys work where they are drawn.
-    const auto rect = keypad::KeyImageRect(opcode::kDigit1 + 4);
-    ClickClientAt(ZoomedRect(QRect(rect->left, rect->top, rect->width, rect->height), 150).center());
+    ClickClientAt(ZoomedKey(opcode::kDigit1 + 4, 150).center());
     EXPECT_EQ(window->State().Engine().Registers().display, "5");
 }
 
