@@ -16,6 +16,6 @@ if [ "${1:-}" = manual ]; then
   exit 0
 fi
 out="${1:-build/screenshots}"
-xvfb-run -a -s "-screen 0 800x600x24" build/bin/window_screenshots "$out"
+xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/window_screenshots "$out"
 # The printed paper roll as pictures, one per page.
 if [ -f "$out/roll_paper.pdf" ]; then pdftoppm -png -r 50 "$out/roll_paper.pdf" "$out/roll_paper"; fi

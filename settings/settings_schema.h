@@ -74,6 +74,7 @@ inline constexpr int kTapeWheelLines[] = {1, 2, 4, 6};
 inline constexpr int kLogFontSizes[] = {10, 12, 14, 16, 18, 20, 22, 30, 40};
 inline constexpr int kFormulaFontSizes[] = {10, 12, 14, 16, 18, 20, 22};
 inline constexpr int kFormulaGroupings[] = {0, 2, 3, 4, 5};
+inline constexpr int kZoomChoices[] = {100, 150, 200};
 
 // ---- The main window -------------------------------------------------------------------
 inline constexpr BoolSetting kKeyPanelOn{kView, "KeyPanelOn", false};     // mini size
@@ -86,6 +87,8 @@ inline constexpr IntSetting kStartUpTop{kStartUp, "StartUpTop", 100};
 inline constexpr IntSetting kStartUpLeft{kStartUp, "StartUpLeft", 100};
 inline constexpr TextSetting kKasaneAwase{kStartUp, "KasaneAwase", "", {29, false}};  // open windows
 inline constexpr BoolSetting kAutoUpdate{kStartUp, "AutoUpdate", false};
+// The calculator's zoom in percent; absent (read as 0) follows the screen's pixel ratio.
+inline constexpr IntSetting kZoom{kView, "Zoom", 0, {.allowed = kZoomChoices}};
 
 // ---- The calculator's configuration ----------------------------------------------------
 inline constexpr IntSetting kDentakuType{kValue, "DentakuType", 1, {.allowed = kMakerStyles}};
@@ -165,7 +168,7 @@ inline constexpr TextSetting kMigrationVersion{kAppData, "Ver", ""};
 // the key table live with the key table).
 inline constexpr AnySetting kInstanceSettings[] = {
     &kKeyPanelOn, &kKeyButtonOn, &kFrontSideOn, &kDentakuType, &kKeyNaviOn, &kCustomSkinType,
-    &kStartUpEndOn, &kStartUpTop, &kStartUpLeft, &kKasaneAwase, &kAutoUpdate, &kPerType,
+    &kStartUpEndOn, &kStartUpTop, &kStartUpLeft, &kKasaneAwase, &kAutoUpdate, &kZoom, &kPerType,
     &kRoundSelecter, &kDecimalSelecter, &kPanelDigit, &kMemory, &kMemoryOn, &kMemoryRead,
     &kTaxRateSet, &kGrandTotal, &kAnswerCK, &kKenzanAutoDate, &kKenzanIsColor, &kKenzanCheck,
     &kLogHozon, &kZeiritu, &kZeiritu2, &kKeySetType, &kKenzanTop, &kKenzanLeft, &kSushikiTop,

@@ -38,6 +38,9 @@ void WriteMainSettings(SettingsFile& settings, const CalculatorEngine& engine, c
     settings.Write(settings::kGrandTotal, config.grandTotalOn);
     settings.Write(settings::kFrontSideOn, window.alwaysOnTop);
     settings.Write(settings::kKeyPanelOn, window.miniSize);
+    // Never chosen: the next start follows whatever screen it finds.
+    if (window.zoom != 0) settings.Write(settings::kZoom, window.zoom);
+    else settings.Remove(settings::kZoom);
     settings.Write(settings::kStartUpEndOn, window.rememberPositions);
     settings.Write(settings::kRoundSelecter, config.roundMode);
     settings.Write(settings::kDecimalSelecter, config.decimalMode);
@@ -61,6 +64,7 @@ WindowSettings LoadEarlySettings(const DataPaths& paths, SettingsFile& settings,
     WindowSettings window;
     window.miniSize = settings.Read(settings::kKeyPanelOn);
     window.keyButtonsShown = settings.Read(settings::kKeyButtonOn);
+    window.zoom = settings.Read(settings::kZoom);
     engine.SetMakerStyle(settings.Read(settings::kDentakuType));
     window.keyNavigation = settings.Read(settings::kKeyNaviOn);
     window.customSkinType = settings.Read(settings::kCustomSkinType);

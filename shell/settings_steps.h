@@ -21,6 +21,7 @@ struct WindowSettings {
     bool miniSize = false;          // keypad hidden, client 272 x 116
     bool keyButtonsShown = true;
     bool alwaysOnTop = true;
+    int zoom = 0;                   // percent chosen in the menu; 0 follows the screen
     bool keyNavigation = false;
     int customSkinType = 0;         // 0 the standard skin
     bool rememberPositions = true;  // window positions and open windows

@@ -23,26 +23,19 @@ constexpr int kBackgroundRows = TfrmBigPanel::kClientHeight / TfrmBigPanel::kSca
 constexpr int kNumberPixels = 21;
 constexpr int kSettingPixels = 20;
 
-QRect Doubled(const QRect& rect) {
-    const int s = TfrmBigPanel::kScale;
-    return {rect.x() * s, rect.y() * s, rect.width() * s, rect.height() * s};
-}
-
-QImage Doubled(const QImage& picture) {
-    if (picture.isNull()) return picture;
-    // Nearest pixel: every LCD pixel becomes an exact 2 × 2 block.
-    return picture.scaled(picture.size() * TfrmBigPanel::kScale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, int pixelSize) {
+QLabel* MakeLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    QFont font(u"ＭＳ Ｐゴシック"_qs);
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    label->setFont(font);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
+}
+
+// The letters at the enlarged size, drawn afresh so they stay sharp.
+void SetFont(QLabel* label, int pixelSize, int scale) {
+    QFont font(u"ＭＳ Ｐゴシック"_qs);
+    font.setPixelSize(pixelSize * scale / TfrmBigPanel::kScale);
+    font.setBold(true);
+    label->setFont(font);
 }
 
 void Copy(QLabel* label, const LcdSnapshot::Text& text) {
@@ -72,16 +65,18 @@ TfrmBigPanel::TfrmBigPanel(TfrmMain& main, WindowRegistry& registry)
     m_digital->setObjectName(u"Digital"_qs);
     for (QWidget* image : {static_cast<QWidget*>(m_mark), static_cast<QWidget*>(m_digital)})
         image->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_answer = MakeLabel(this, "Ans", kNumberPixels);
-    m_input = MakeLabel(this, "Ipt", kNumberPixels);
-    m_round = MakeLabel(this, "labRs", kSettingPixels);
-    m_decimal = MakeLabel(this, "labDc", kSettingPixels);
+    m_answer = MakeLabel(this, "Ans");
+    m_input = MakeLabel(this, "Ipt");
+    m_round = MakeLabel(this, "labRs");
+    m_decimal = MakeLabel(this, "labDc");
     LayOut();
     connect(&main, &TfrmMain::lcdRefreshRequested, this, [this] { Refresh(false); });
-    connect(&main, &TfrmMain::skinApplied, this, [this] {
+    const auto layOutAgain = [this] {
         LayOut();
         Refresh(true);
-    });
+    };
+    connect(&main, &TfrmMain::skinApplied, this, layOutAgain);
+    connect(&main, &TfrmMain::zoomChanged, this, layOutAgain);
 }
 
 TfrmBigPanel::~TfrmBigPanel() {
@@ -91,21 +86,39 @@ TfrmBigPanel::~TfrmBigPanel() {
     m_state.Settings().Write(settings::kBigPanelLeft, x());
 }
 
+QRect TfrmBigPanel::Enlarged(const QRect& rect) const {
+    return {rect.x() * m_scale, rect.y() * m_scale, rect.width() * m_scale, rect.height() * m_scale};
+}
+
+QImage TfrmBigPanel::Enlarged(const QImage& picture) const {
+    if (picture.isNull()) return picture;
+    // Nearest pixel: every LCD pixel becomes an exact square block.
+    return picture.scaled(picture.size() * m_scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+void TfrmBigPanel::SetLabelFonts() {
+    for (QLabel* number : {m_answer, m_input}) SetFont(number, kNumberPixels, m_scale);
+    for (QLabel* setting : {m_round, m_decimal}) SetFont(setting, kSettingPixels, m_scale);
+}
+
 void TfrmBigPanel::LayOut() {
     m_shot = m_main.Lcd();
-    setFixedSize(m_shot.clientWidth * kScale, kClientHeight);
-    m_mark->setGeometry(Doubled(m_shot.markRect));
-    m_digital->setGeometry(Doubled(m_shot.numberRect));
-    m_answer->setGeometry(Doubled(m_shot.answer.rect));
-    m_input->setGeometry(Doubled(m_shot.input.rect));
-    m_round->setGeometry(Doubled(m_shot.round.rect));
-    m_decimal->setGeometry(Doubled(m_shot.decimal.rect));
+    // The calculator's zoom is 100, 150 or 200 %: twice that is a whole number of pixels.
+    m_scale = kScale * m_main.Zoom() / 100;
+    setFixedSize(m_shot.clientWidth * m_scale, kBackgroundRows * m_scale);
+    m_mark->setGeometry(Enlarged(m_shot.markRect));
+    m_digital->setGeometry(Enlarged(m_shot.numberRect));
+    m_answer->setGeometry(Enlarged(m_shot.answer.rect));
+    m_input->setGeometry(Enlarged(m_shot.input.rect));
+    m_round->setGeometry(Enlarged(m_shot.round.rect));
+    m_decimal->setGeometry(Enlarged(m_shot.decimal.rect));
+    SetLabelFonts();
 }
 
 void TfrmBigPanel::Refresh(bool repaint) {
     m_shot = m_main.Lcd();
-    m_digital->SetPicture(Doubled(m_shot.numberPanel));
-    m_mark->SetPicture(Doubled(m_shot.markStrip));
+    m_digital->SetPicture(Enlarged(m_shot.numberPanel));
+    m_mark->SetPicture(Enlarged(m_shot.markStrip));
     Copy(m_answer, m_shot.answer);
     Copy(m_input, m_shot.input);
     Copy(m_round, m_shot.round);
@@ -119,9 +132,7 @@ void TfrmBigPanel::paintEvent(QPaintEvent*) {
     painter.drawImage(rect(), background, QRect(0, 0, m_shot.clientWidth, kBackgroundRows));
     const QImage& panel = m_shot.composedPanel;
     const QRect shown(0, 0, panel.width(), skin::kPanelShownHeight);
-    painter.drawImage(QRect(skin::kPanelLeft * kScale, skin::kPanelTop * kScale, shown.width() * kScale,
-                            shown.height() * kScale),
-                      panel, shown);
+    painter.drawImage(Enlarged(QRect(skin::kPanelLeft, skin::kPanelTop, shown.width(), shown.height())), panel, shown);
 }
 
 void TfrmBigPanel::showEvent(QShowEvent* event) {

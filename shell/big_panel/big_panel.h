@@ -1,4 +1,5 @@
-// TfrmBigPanel, the enlarged display ("拡大 :F3"): the calculator's LCD at twice its size. It
+// TfrmBigPanel, the enlarged display ("拡大 :F3"): the calculator's LCD at twice its size, times
+// the calculator's zoom (so 2, 3 or 4 screen pixels for each LCD pixel, always whole). It
 // keeps nothing of the calculation: after every key the calculator window asks it to copy its
 // number panel, mark strip and labels again, and after a skin change it is laid out anew.
 #pragma once
@@ -20,8 +21,12 @@ class TfrmBigPanel : public QWidget {
     Q_OBJECT
 
 public:
+    // At the calculator's own size (zoom 100 %).
     static constexpr int kScale = 2;
     static constexpr int kClientHeight = 232;
+
+    // Screen pixels per LCD pixel now.
+    int Scale() const { return m_scale; }
 
     TfrmBigPanel(TfrmMain& main, WindowRegistry& registry);
     ~TfrmBigPanel() override;
@@ -42,11 +47,15 @@ protected:
 
 private:
     bool WindowKey(QKeyEvent& event);
+    QRect Enlarged(const QRect& rect) const;
+    QImage Enlarged(const QImage& picture) const;
+    void SetLabelFonts();
 
     TfrmMain& m_main;
     ProgramState& m_state;
     WindowRegistry& m_registry;
     LcdSnapshot m_shot;
+    int m_scale = kScale;
     PictureView* m_digital = nullptr;
     PictureView* m_mark = nullptr;
     QLabel* m_answer = nullptr;

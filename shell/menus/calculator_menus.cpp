@@ -53,7 +53,7 @@ CalculatorMenus::~CalculatorMenus() = default;
 
 MenuContext CalculatorMenus::Context() const {
     return MenuContext{m_window.State().Engine().Config(), m_window.State().WindowState(), m_registry,
-                       m_window.IsMainInstance(), m_tray.Available(), m_tray.Resident()};
+                       m_window.IsMainInstance(), m_tray.Available(), m_tray.Resident(), m_window.Zoom()};
 }
 
 void CalculatorMenus::BuildMainMenu() {

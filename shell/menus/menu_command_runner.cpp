@@ -37,6 +37,10 @@ MenuCommandRunner::MenuCommandRunner(TfrmMain& window, WindowRegistry& registry,
 
 void MenuCommandRunner::Run(MenuCommand command) {
     if (RunWindowToggle(command) || RunSwitch(command)) return;
+    if (const int percent = ZoomOfCommand(command)) {
+        m_window.SetZoom(percent);
+        return;
+    }
     switch (command) {
         case MenuCommand::CopyDisplay: m_window.CopyDisplay(); break;
         case MenuCommand::ToggleKeyNavigation: m_window.SetKeyNavigation(!m_window.KeyNavigation()); break;

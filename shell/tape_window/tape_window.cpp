@@ -123,6 +123,7 @@ void TfrmKenzan::BuildControls() {
 void TfrmKenzan::ConnectControls() {
     connect(&m_main, &TfrmMain::tapeChanged, this, [this] { RefreshTape(0); });
     connect(&m_main, &TfrmMain::tapeWindowScroll, this, [this](int code) { ScrollTape(code); });
+    connect(&m_main, &TfrmMain::zoomChanged, this, [this] { SetFontSize(m_settings.fontSize); });
     connect(&m_main, &TfrmMain::tapeWindowKey, this, [this](int virtualKey) {
         if (virtualKey == vk::kDelete) {
             ClearTape();
@@ -176,7 +177,7 @@ void TfrmKenzan::LayOut() {
     const int width = centralWidget()->width();
     const int buttonsTop = LayOutFoot(*centralWidget(), *m_statusView, *m_sizeGrip, {m_logView, m_clearRun, m_closeRun});
     const int scrollWidth = m_scrollBar->sizeHint().width();
-    const int rows = m_grid->LayoutIn(width - scrollWidth - 1, buttonsTop - 2, m_settings.fontSize);
+    const int rows = m_grid->LayoutIn(width - scrollWidth - 1, buttonsTop - 2, ZoomedFontSize());
     m_grid->move(0, 0);
     m_memory.view.SetRows(rows);
     m_scrollBar->setGeometry(width - scrollWidth, 0, scrollWidth, m_grid->height());
@@ -238,9 +239,11 @@ void TfrmKenzan::UpdateStatus() {
 
 void TfrmKenzan::SetFontSize(int points) {
     m_settings.fontSize = points;
-    m_input->SetFontSize(points);
+    m_input->SetFontSize(ZoomedFontSize());
     LayOut();
 }
+
+int TfrmKenzan::ZoomedFontSize() const { return m_settings.fontSize * m_main.Zoom() / 100; }
 
 void TfrmKenzan::SetAutoScroll(bool on) {
     m_memory.view.autoScroll = on;

@@ -96,6 +96,8 @@ private:
     void UpdateScrollBar();
     void UpdateStatus();
     void SetFontSize(int points);
+    // The chosen size at the calculator's zoom (every size times 1.5 is whole).
+    int ZoomedFontSize() const;
     void SetAutoScroll(bool on);
     void FocusGrid();
     void ClickRow(int row);

@@ -41,7 +41,7 @@ void TfrmKenzan::OpenInputPanel(EditAction action) {
     const TapeLine& line = tape.Line(cursor);
     const std::vector<EditOperator> operators = EditOperators(tape, m_state.Engine().GetCheck(), cursor);
     const bool change = action == EditAction::kChange;
-    m_input->SetFontSize(m_settings.fontSize);
+    m_input->SetFontSize(ZoomedFontSize());
     m_input->Open(operators, change ? SjisToQString(line.Text()).remove(u',') : QString(),
                   change ? line.code : opcode::kPlus);
     m_keypad->EnableTotals(m_input->OffersTotals());

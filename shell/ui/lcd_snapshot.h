@@ -1,5 +1,6 @@
 // What the calculator window shows of its LCD at one moment: the pictures the enlarged
-// display copies at twice the size, and the four texts beside the LCD with their colours.
+// display copies at twice the size (times the zoom), and the four texts beside the LCD with
+// their colours.
 #pragma once
 
 #include <QColor>
@@ -13,7 +14,7 @@ struct LcdSnapshot {
     struct Text {
         QString text;
         QColor colour;
-        QRect rect;  // on the calculator's client area
+        QRect rect;  // on the calculator's client area, at the skin's size whatever the zoom
         Qt::Alignment alignment;
     };
 

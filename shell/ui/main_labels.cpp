@@ -5,6 +5,7 @@
 
 #include "decimal/selectors.h"
 #include "platform/qt_text.h"
+#include "shell/ui/zoom_scaling.h"
 
 namespace nubra {
 namespace {
@@ -17,15 +18,19 @@ constexpr QRect kRoundRect(128, 12, 44, 13);
 constexpr QRect kDecimalRect(174, 12, 34, 13);
 constexpr QRect kDigitsRect(210, 12, 44, 13);
 constexpr QPoint kNavigationPosition(10, 10);
+constexpr int kSettingSize = 11;
 
-PressableLabel* MakeLabel(QWidget* parent, const char* name, const QRect& rect, Qt::Alignment alignment) {
+// The letters are drawn afresh at the zoomed size rather than scaled, so they stay sharp.
+QFont SettingFont(int zoom) {
+    QFont font(u"ＭＳ ゴシック"_qs);
+    font.setPixelSize(ZoomedLength(kSettingSize, zoom));
+    return font;
+}
+
+PressableLabel* MakeLabel(QWidget* parent, const char* name, Qt::Alignment alignment) {
     auto* label = new PressableLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(rect);
     label->setAlignment(alignment | Qt::AlignVCenter);
-    QFont font(u"ＭＳ ゴシック"_qs);
-    font.setPixelSize(11);
-    label->setFont(font);
     return label;
 }
 
@@ -35,16 +40,18 @@ PressableLabel* MakeLabel(QWidget* parent, const char* name, const QRect& rect, 
 constexpr int kNumberSize = 12;
 constexpr int kSmallestNumberSize = 9;
 
-QFont NumberFont(int pixelSize) {
+QFont NumberFont(int pixelSize, int zoom) {
     QFont font(u"ＭＳ Ｐゴシック"_qs);
-    font.setPixelSize(pixelSize);
+    font.setPixelSize(ZoomedLength(pixelSize, zoom));
     return font;
 }
 
-void ShowNumber(QLabel* label, const QString& text) {
+void ShowNumber(QLabel* label, const QString& text, int zoom) {
     int size = kNumberSize;
-    while (size > kSmallestNumberSize && QFontMetrics(NumberFont(size)).horizontalAdvance(text) > label->width()) --size;
-    label->setFont(NumberFont(size));
+    while (size > kSmallestNumberSize &&
+           QFontMetrics(NumberFont(size, zoom)).horizontalAdvance(text) > label->width())
+        --size;
+    label->setFont(NumberFont(size, zoom));
     label->setText(text);
 }
 
@@ -69,18 +76,33 @@ QString SettingsText(const CalculatorConfig& config) {
 }
 
 void MainLabels::Create(QWidget* parent) {
-    m_answer = MakeLabel(parent, "labAns", kAnswerRect, Qt::AlignLeft);
-    m_input = MakeLabel(parent, "labIpt", kInputRect, Qt::AlignRight);
-    m_round = MakeLabel(parent, "labRs", kRoundRect, Qt::AlignRight);
-    m_decimal = MakeLabel(parent, "labDc", kDecimalRect, Qt::AlignRight);
-    m_digits = MakeLabel(parent, "labDigit", kDigitsRect, Qt::AlignRight);
+    m_answer = MakeLabel(parent, "labAns", Qt::AlignLeft);
+    m_input = MakeLabel(parent, "labIpt", Qt::AlignRight);
+    m_round = MakeLabel(parent, "labRs", Qt::AlignRight);
+    m_decimal = MakeLabel(parent, "labDc", Qt::AlignRight);
+    m_digits = MakeLabel(parent, "labDigit", Qt::AlignRight);
     m_navigation = new QLabel(parent);
     m_navigation->setObjectName(u"OptNavi"_qs);
-    m_navigation->move(kNavigationPosition);
     m_navigation->setAutoFillBackground(true);
     m_navigation->setBackgroundRole(QPalette::Base);
     m_navigation->setForegroundRole(QPalette::Text);
     m_navigation->hide();
+    SetZoom(m_zoom);
+}
+
+void MainLabels::SetZoom(int percent) {
+    m_zoom = percent;
+    const std::pair<QLabel*, QRect> placed[] = {{m_answer, kAnswerRect}, {m_input, kInputRect},
+                                                {m_round, kRoundRect},   {m_decimal, kDecimalRect},
+                                                {m_digits, kDigitsRect}};
+    for (const auto& [label, rect] : placed) label->setGeometry(ZoomedRect(rect, percent));
+    for (QLabel* setting : {m_round, m_decimal, m_digits}) setting->setFont(SettingFont(percent));
+    for (QLabel* number : {m_answer, m_input}) ShowNumber(number, number->text(), percent);
+    m_navigation->move(ZoomedPoint(kNavigationPosition, percent));
+    QFont navigationFont = m_navigation->parentWidget()->font();
+    if (navigationFont.pointSizeF() > 0) navigationFont.setPointSizeF(navigationFont.pointSizeF() * percent / 100.0);
+    m_navigation->setFont(navigationFont);
+    m_navigation->adjustSize();
 }
 
 void MainLabels::SetColours(const LabelColours& colours) {
@@ -100,7 +122,7 @@ void MainLabels::ShowSettings(const CalculatorConfig& config, bool navigationOn)
     m_navigation->setVisible(navigationOn);
 }
 
-void MainLabels::ShowAnswer(std::string_view text) { ShowNumber(m_answer, SjisToQString(text)); }
-void MainLabels::ShowInput(std::string_view text) { ShowNumber(m_input, SjisToQString(text)); }
+void MainLabels::ShowAnswer(std::string_view text) { ShowNumber(m_answer, SjisToQString(text), m_zoom); }
+void MainLabels::ShowInput(std::string_view text) { ShowNumber(m_input, SjisToQString(text), m_zoom); }
 
 }  // namespace nubra

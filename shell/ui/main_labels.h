@@ -40,6 +40,8 @@ public:
     void ShowSettings(const CalculatorConfig& config, bool navigationOn);
     void ShowAnswer(std::string_view text);
     void ShowInput(std::string_view text);
+    // Places and sizes every label, and its letters, for the window's zoom.
+    void SetZoom(int percent);
 
     PressableLabel* Answer() const { return m_answer; }
     PressableLabel* Input() const { return m_input; }
@@ -49,6 +51,7 @@ public:
     QLabel* Navigation() const { return m_navigation; }
 
 private:
+    int m_zoom = 100;
     PressableLabel* m_answer = nullptr;
     PressableLabel* m_input = nullptr;
     PressableLabel* m_round = nullptr;

@@ -19,6 +19,7 @@
 #include "shell/windows/window_placement.h"
 #include "shell/ui/main_window_parts.h"
 #include "platform/qt_text.h"
+#include "shell/ui/zoom_scaling.h"
 
 namespace nubra {
 namespace {
@@ -52,7 +53,7 @@ TfrmMain::TfrmMain(ProgramState& state, QWidget* parent)
     m_engine.SetListener(this);
     m_state.SetBeforeExit([this] { StoreBeforeExit(); });
     RefreshSettingsLabels();
-    FitClientArea();
+    ApplyZoom();
     PlaceAtStart();
     // Set before the first show, so the first activation has nothing to re-create.
     setWindowFlag(Qt::WindowStaysOnTopHint, m_window.alwaysOnTop);
@@ -89,7 +90,7 @@ void TfrmMain::BuildControls() {
         const auto name = KeypadImageName(code);
         image->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
         image->setProperty("Tag", code);
-        if (const auto rect = keypad::KeyImageRect(code)) image->move(rect->left, rect->top);
+        if (const auto rect = keypad::KeyImageRect(code)) image->MoveOnSkin(QPoint(rect->left, rect->top));
         m_parts->keypad[code] = image;
     }
     m_parts->labels.Create(panel);
@@ -141,8 +142,9 @@ void TfrmMain::ShowAppliedSkin() {
 
 void TfrmMain::PlaceLcdAreas() {
     const lcd::LcdGeometry geometry = m_parts->skin.Lcd().Geometry();
-    m_parts->markStrip->setGeometry(lcd::kAreaLeft, geometry.markTop, lcd::kAreaWidth, geometry.markHeight);
-    m_parts->numberPanel->setGeometry(lcd::kAreaLeft, geometry.numberTop, lcd::kAreaWidth, geometry.numberHeight);
+    // The pictures drawn next give the areas their sizes.
+    m_parts->markStrip->MoveOnSkin(QPoint(lcd::kAreaLeft, geometry.markTop));
+    m_parts->numberPanel->MoveOnSkin(QPoint(lcd::kAreaLeft, geometry.numberTop));
 }
 
 // After a skin change: the number and every lit mark again, from the engine's registers.
@@ -193,9 +195,36 @@ void TfrmMain::PlaceAtStart() {
 }
 
 void TfrmMain::FitClientArea() {
-    m_parts->panel->setFixedSize(kClientWidth, m_window.miniSize ? kMiniClientHeight : kClientHeight);
+    const QSize client(kClientWidth, m_window.miniSize ? kMiniClientHeight : kClientHeight);
+    m_parts->panel->setFixedSize(ZoomedRect(QRect(QPoint(0, 0), client), m_zoom).size());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
+}
+
+// Everything on the client area is placed by the skin's coordinates: the zoom moves and
+// scales each part, and the window takes the zoomed size.
+void TfrmMain::ApplyZoom() {
+    m_zoom = EffectiveZoom(*this, m_window.zoom);
+    CloseSelector();
+    m_parts->panel->SetZoom(m_zoom);
+    for (PictureView* view : {m_parts->numberPanel, m_parts->markStrip}) view->SetZoom(m_zoom);
+    for (auto& [code, image] : m_parts->keypad) image->SetZoom(m_zoom);
+    m_parts->labels.SetZoom(m_zoom);
+    FitClientArea();
+}
+
+void TfrmMain::FollowScreen() {
+    const int before = m_zoom;
+    if (m_window.zoom != 0 || EffectiveZoom(*this, 0) == before) return;
+    ApplyZoom();
+    emit zoomChanged(m_zoom);
+}
+
+void TfrmMain::SetZoom(int percent) {
+    m_window.zoom = percent;
+    ApplyZoom();
+    emit zoomChanged(m_zoom);
+    if (m_menus) m_menus->SettingsChanged();
 }
 
 // ---- The menu toggles ------------------------------------------------------------------
@@ -242,7 +271,7 @@ void TfrmMain::OpenSelector(SelectorKind kind) {
     CloseSelector();
     const CalculatorConfig& config = m_engine.Config();
     auto* selector = new TSwitchPnl(kind, SelectorCurrentValue(kind, config), config.makerStyle, m_window.miniSize,
-                                    m_parts->panel);
+                                    m_zoom, m_parts->panel);
     connect(selector, &TSwitchPnl::chosen, this, [this, kind](int code) {
         ApplySelectorChoice(kind, code, m_engine);
         CloseSelector();
@@ -303,23 +332,25 @@ void TfrmMain::TapeChanged() { emit tapeChanged(); }
 void TfrmMain::EnlargedDisplayRefreshRequested() { emit lcdRefreshRequested(); }
 
 LcdSnapshot TfrmMain::Lcd() const {
-    const auto text = [](const QLabel* label) {
-        return LcdSnapshot::Text{label->text(), label->palette().color(QPalette::WindowText), label->geometry(),
-                                 label->alignment()};
+    // At the skin's own size, whatever the zoom: the enlarged display scales it by its own.
+    const int zoom = m_zoom;
+    const auto text = [zoom](const QLabel* label) {
+        return LcdSnapshot::Text{label->text(), label->palette().color(QPalette::WindowText),
+                                 UnzoomedRect(label->geometry(), zoom), label->alignment()};
     };
     const MainSkin& skin = m_parts->skin;
     LcdSnapshot shot;
     shot.background = skin.Background();
     shot.composedPanel = skin.ComposedPanel();
     shot.numberPanel = m_parts->numberPanel->Picture();
-    shot.numberRect = m_parts->numberPanel->geometry();
+    shot.numberRect = UnzoomedRect(m_parts->numberPanel->geometry(), zoom);
     shot.markStrip = m_parts->markStrip->Picture();
-    shot.markRect = m_parts->markStrip->geometry();
+    shot.markRect = UnzoomedRect(m_parts->markStrip->geometry(), zoom);
     shot.answer = text(m_parts->labels.Answer());
     shot.input = text(m_parts->labels.Input());
     shot.round = text(m_parts->labels.Round());
     shot.decimal = text(m_parts->labels.Decimal());
-    shot.clientWidth = m_parts->panel->width();
+    shot.clientWidth = kClientWidth;
     return shot;
 }
 

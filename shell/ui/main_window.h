@@ -70,6 +70,10 @@ public:
     void SetKeyButtonsShown(bool on);
     bool KeyNavigation() const { return m_window.keyNavigation; }
     void SetKeyNavigation(bool on);
+    // The zoom in percent the window shows at: the one chosen, else the screen's.
+    int Zoom() const { return m_zoom; }
+    // A percent from the menu (100, 150, 200), applied at once and kept in the settings.
+    void SetZoom(int percent);
     // The key table changed: the key names on the keypad follow it.
     void RefreshKeyNavigation();
 
@@ -116,6 +120,8 @@ signals:
     void skinApplied();
     // Another process installed skins into the library: an open skin chooser lists them.
     void skinLibraryChanged();
+    // The window's zoom changed: the enlarged display and the tape grid follow it.
+    void zoomChanged(int percent);
 
 protected:
     bool event(QEvent* event) override;
@@ -149,6 +155,9 @@ private:
     void DrawFace(int code, bool pressed);
     void RefreshSettingsLabels();
     void FitClientArea();
+    void ApplyZoom();
+    // Moved to another screen: a zoom that follows the screen is worked out again.
+    void FollowScreen();
     void PlaceAtStart();
 
     // main_window_input.cpp: mouse and keyboard.
@@ -179,6 +188,7 @@ private:
     QuestionSink* m_questions = nullptr;
     MessageSink* m_messages = nullptr;
     bool m_startupFinished = false;
+    int m_zoom = 100;
 };
 
 }  // namespace nubra

@@ -24,6 +24,9 @@ bool TfrmMain::event(QEvent* event) {
             // A desktop without a window manager never activates the window: the start-up
             // steps then follow the first show.
             if (!m_startupFinished) QTimer::singleShot(0, this, &TfrmMain::FinishStartup);
+            // The native window is new after each re-creation (always on top): watched anew.
+            if (QWindow* native = windowHandle())
+                connect(native, &QWindow::screenChanged, this, &TfrmMain::FollowScreen, Qt::UniqueConnection);
             break;
         case QEvent::WindowDeactivate:
             CloseSelector();

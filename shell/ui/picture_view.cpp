@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "shell/ui/zoom_scaling.h"
+
 namespace nubra {
 
 PictureView::PictureView(QWidget* parent) : QWidget(parent) {
@@ -12,13 +14,30 @@ PictureView::PictureView(QWidget* parent) : QWidget(parent) {
 
 void PictureView::SetPicture(const QImage& picture) {
     m_picture = picture;
-    if (!picture.isNull()) setFixedSize(picture.size());
+    ShowZoomed();
+}
+
+void PictureView::MoveOnSkin(QPoint skinTopLeft) {
+    m_skinTopLeft = skinTopLeft;
+    m_placedOnSkin = true;
+    ShowZoomed();
+}
+
+void PictureView::SetZoom(int percent) {
+    m_zoom = percent;
+    ShowZoomed();
+}
+
+void PictureView::ShowZoomed() {
+    if (m_placedOnSkin) move(ZoomedPoint(m_skinTopLeft, m_zoom));
+    m_shown = ZoomedPicture(m_picture, m_skinTopLeft, m_zoom);
+    if (!m_shown.isNull()) setFixedSize(m_shown.size());
     update();
 }
 
 void PictureView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_picture);
+    painter.drawImage(0, 0, m_shown);
 }
 
 void PictureView::mousePressEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "shell/ui/key_decision.h"
+#include "shell/ui/zoom_scaling.h"
 
 namespace nubra {
 namespace {
@@ -28,26 +29,41 @@ void DrawCentred(QPainter& painter, int left, int right, int y, const QString& t
 
 }  // namespace
 
-TSwitchPnl::TSwitchPnl(SelectorKind kind, int currentValue, int makerStyle, bool miniSize, QWidget* parent)
-    : QWidget(parent), m_kind(kind), m_currentValue(currentValue), m_options(SelectorOptions(kind, makerStyle)) {
+TSwitchPnl::TSwitchPnl(SelectorKind kind, int currentValue, int makerStyle, bool miniSize, int zoom, QWidget* parent)
+    : QWidget(parent),
+      m_kind(kind),
+      m_currentValue(currentValue),
+      m_options(SelectorOptions(kind, makerStyle)),
+      m_zoom(zoom) {
     setObjectName(u"SwitchPnl"_qs);
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    const int width = parent->width() - kSideMargin;
-    setGeometry((parent->width() - width) / 2, miniSize ? kTopInMiniSize : kTopInFullSize, width, kHeight);
-    m_image = QImage(size(), QImage::Format_RGB32);
+    const int clientWidth = UnzoomedPoint(QPoint(parent->width(), 0), zoom).x();
+    const int width = clientWidth - kSideMargin;
+    const QRect onSkin((clientWidth - width) / 2, miniSize ? kTopInMiniSize : kTopInFullSize, width, kHeight);
+    setGeometry(ZoomedRect(onSkin, zoom));
+    m_image = QImage(ZoomedRect(QRect(QPoint(0, 0), onSkin.size()), zoom).size(), QImage::Format_RGB32);
     m_boxes = LayoutSelectorBoxes(width, static_cast<int>(m_options.size()));
     DrawAll();
 }
 
+// The boxes and letters are drawn at the zoom rather than scaled afterwards, so they stay sharp.
+void TSwitchPnl::StartPainter(QPainter& painter) {
+    painter.begin(&m_image);
+    painter.scale(m_zoom / 100.0, m_zoom / 100.0);
+    painter.setFont(SelectorFont());
+}
+
 void TSwitchPnl::DrawAll() {
     m_image.fill(palette().color(QPalette::Button));
-    QPainter painter(&m_image);
+    QPainter painter;
+    StartPainter(painter);
+    const int width = UnzoomedPoint(QPoint(m_image.width(), 0), m_zoom).x();
+    const int height = UnzoomedPoint(QPoint(0, m_image.height()), m_zoom).y();
     painter.setPen(palette().color(QPalette::Shadow));
-    painter.drawRect(m_image.rect().adjusted(0, 0, -1, -1));
-    painter.setFont(SelectorFont());
+    painter.drawRect(0, 0, width - 1, height - 1);
     painter.setPen(palette().color(QPalette::ButtonText));
-    DrawCentred(painter, 0, m_image.width(), kTitleY, SelectorTitle(m_kind));
+    DrawCentred(painter, 0, width, kTitleY, SelectorTitle(m_kind));
     for (int i = 0; i < static_cast<int>(m_options.size()); ++i) {
         if (m_options[i].code != m_currentValue) continue;
         DrawCentred(painter, m_boxes.left[i], m_boxes.left[i] + m_boxes.width, kCurrentMarkY, kCurrentMark);
@@ -57,8 +73,8 @@ void TSwitchPnl::DrawAll() {
 }
 
 void TSwitchPnl::DrawBox(int index, bool highlighted) {
-    QPainter painter(&m_image);
-    painter.setFont(SelectorFont());
+    QPainter painter;
+    StartPainter(painter);
     const QRect box(m_boxes.left[index], kSelectorBoxTop, m_boxes.width, kSelectorBoxBottom - kSelectorBoxTop);
     painter.setPen(palette().color(QPalette::Shadow));
     painter.setBrush(palette().color(highlighted ? QPalette::Highlight : QPalette::Base));
@@ -98,8 +114,13 @@ void TSwitchPnl::Key(int virtualKey) {
     }
 }
 
+int TSwitchPnl::BoxAt(QPoint position) const {
+    const QPoint onSkin = UnzoomedPoint(position, m_zoom);
+    return SelectorBoxAt(m_boxes, onSkin.x(), onSkin.y());
+}
+
 void TSwitchPnl::Choose(QPoint position) {
-    const int index = SelectorBoxAt(m_boxes, position.x(), position.y());
+    const int index = BoxAt(position);
     if (index >= 0) emit chosen(m_options[index].code);
 }
 
@@ -114,7 +135,7 @@ void TSwitchPnl::mouseMoveEvent(QMouseEvent* event) {
         m_drag.Move(position);
         return;
     }
-    const int index = SelectorBoxAt(m_boxes, position.x(), position.y());
+    const int index = BoxAt(position);
     if (index >= 0) {
         if (index != m_highlighted) m_keyboardMode = false;
         Highlight(index);
@@ -129,7 +150,7 @@ void TSwitchPnl::mousePressEvent(QMouseEvent* event) {
         emit contextMenuRequested();
         return;
     }
-    if (SelectorBoxAt(m_boxes, position.x(), position.y()) < 0) m_drag.Begin(this, position);
+    if (BoxAt(position) < 0) m_drag.Begin(this, position);
 }
 
 void TSwitchPnl::mouseReleaseEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <vector>
 
@@ -21,8 +22,9 @@ public:
     static constexpr int kTopInMiniSize = 0;
     static constexpr int kTopInFullSize = 110;
 
-    // Sized and placed over the parent (the window's client area) for the size shown.
-    TSwitchPnl(SelectorKind kind, int currentValue, int makerStyle, bool miniSize, QWidget* parent);
+    // Sized and placed over the parent (the window's client area) for the size shown; laid
+    // out at the skin's size, shown and hit at the window's zoom.
+    TSwitchPnl(SelectorKind kind, int currentValue, int makerStyle, bool miniSize, int zoom, QWidget* parent);
 
     SelectorKind Kind() const { return m_kind; }
     int Highlighted() const { return m_highlighted; }
@@ -46,16 +48,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void StartPainter(QPainter& painter);
     void DrawAll();
     void DrawBox(int index, bool highlighted);
     void Highlight(int index);
     void Choose(QPoint position);
+    int BoxAt(QPoint position) const;
 
     SelectorKind m_kind;
     int m_currentValue;
     std::vector<SelectorOption> m_options;
     SelectorBoxes m_boxes;
     QImage m_image;
+    int m_zoom;
     int m_highlighted = -1;
     bool m_keyboardMode = false;
     DragMover m_drag;

@@ -29,6 +29,10 @@ constexpr MenuItemDecl kViewTab[] = {
     {C::ToggleAlwaysOnTop, "IsForeground", "常に手前に表示 (&A)"},
     {C::ToggleTrayResidency, "IsTaskBarIn", "タスクバーに常駐 (&T)"},
     {C::Separator, "", ""},
+    {C::Zoom100, "Zoom100", "表示倍率 100% (&1)"},
+    {C::Zoom150, "Zoom150", "表示倍率 150% (&5)"},
+    {C::Zoom200, "Zoom200", "表示倍率 200% (&2)"},
+    {C::Separator, "", ""},
     {C::Quit, "DoingQuit", "Nubraの終了 (&Z)"},
     {C::CloseMenu, "MainMenuFileClose", "メニューを閉じる (&X)"},
 };
@@ -116,6 +120,9 @@ std::optional<bool> CheckOf(MenuCommand command, const MenuContext& context) {
         case C::ToggleAlwaysOnTop: return context.window.alwaysOnTop;
         case C::ToggleTrayResidency: return context.trayResident;
         case C::ToggleKeepMemory: return context.config.keepMemory;
+        case C::Zoom100:
+        case C::Zoom150:
+        case C::Zoom200: return context.zoom == ZoomOfCommand(command);
         default: return std::nullopt;
     }
 }
@@ -170,6 +177,15 @@ MenuItemState ItemState(const MenuItemDecl& item, const MenuContext& context) {
         state.checked = *checked;
     }
     return state;
+}
+
+int ZoomOfCommand(MenuCommand command) {
+    switch (command) {
+        case C::Zoom100: return 100;
+        case C::Zoom150: return 150;
+        case C::Zoom200: return 200;
+        default: return 0;
+    }
 }
 
 char WindowOfCommand(MenuCommand command) {

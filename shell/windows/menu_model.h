@@ -35,6 +35,9 @@ enum class MenuCommand {
     ToggleKeyButtons,
     ToggleAlwaysOnTop,
     ToggleTrayResidency,
+    Zoom100,  // the window's zoom, one item per percent
+    Zoom150,
+    Zoom200,
     MoveMainToCentre,  // a child asks the main instance to come to the main screen
     Quit,
     CloseMenu,
@@ -82,6 +85,7 @@ struct MenuContext {
     bool isMainInstance = true;
     bool trayAvailable = true;  // the desktop shows tray icons
     bool trayResident = false;
+    int zoom = 100;  // the percent the calculator window shows at
 };
 
 struct MenuItemState {
@@ -98,6 +102,9 @@ std::span<const MenuItemDecl> MenuItems(MenuId menu);
 std::string_view MenuTitle(MenuId menu);
 
 MenuItemState ItemState(const MenuItemDecl& item, const MenuContext& context);
+
+// The percent a zoom item sets, 0 for other commands.
+int ZoomOfCommand(MenuCommand command);
 
 // The secondary window a command toggles, 0 for other commands.
 char WindowOfCommand(MenuCommand command);

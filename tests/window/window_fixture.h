@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "shell/ui/main_window.h"
 #include "shell/ui/picture_view.h"
 #include "shell/ui/program_state.h"
+#include "shell/ui/zoom_scaling.h"
 #include "skins/standard_skin_copy.h"
 
 namespace nubra::testing {
@@ -106,6 +108,23 @@ protected:
         return window->ClientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
+    // The LCD as painted, at the skin's size whatever the zoom: a whole-multiple zoom is undone
+    // exactly; at 150 % the blended pixels cannot be, so the LCD's own pictures are laid at
+    // their places instead (zoom_window_test checks that painting).
+    QImage SkinScreen() const {
+        const int zoom = window->Zoom();
+        const QImage screen = Screen();
+        const QSize skinSize = screen.size() * 100 / zoom;
+        if (zoom % 100 == 0) return screen.scaled(skinSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QImage laid = screen.scaled(skinSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPainter painter(&laid);
+        for (const char* area : {"picDgPnl", "picDgMark"}) {
+            const PictureView* view = Image(area);
+            painter.drawImage(UnzoomedPoint(view->geometry().topLeft(), zoom), view->Picture());
+        }
+        return laid;
+    }
+
     QImage SkinBitmap(std::string_view file) const {
         return LoadSkinBitmap(m_paths->Get(PathKind::DefaultSkinFolder) + std::string(file));
     }
@@ -113,7 +132,7 @@ protected:
     // The number on the painted number panel, read glyph by glyph from the right against the
     // skin's digit cells ('-' and 'E' included); points and ticks are not read.
     std::string ReadNumber() const {
-        const QImage screen = Screen();
+        const QImage screen = SkinScreen();
         const QImage digits = SkinBitmap(skin::kDigitalNumberFile);
         const lcd::LcdGeometry geometry = lcd::GeometryFor({});
         std::string text;
@@ -135,7 +154,7 @@ protected:
     // Whether the mark strip on screen shows the mark's cell (new layout, one cell).
     bool MarkShown(int sourceX, int stripX) const {
         const QImage marks = SkinBitmap(skin::kDigitalMarkFile);
-        const QImage shown = Screen().copy(lcd::kAreaLeft + stripX, lcd::GeometryFor({}).markTop, 14, 14);
+        const QImage shown = SkinScreen().copy(lcd::kAreaLeft + stripX, lcd::GeometryFor({}).markTop, 14, 14);
         return shown == marks.copy(sourceX, 2, 14, 14);
     }
 

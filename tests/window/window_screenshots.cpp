@@ -375,6 +375,16 @@ int main(int argc, char** argv) {
              Type(w, u"/0="_qs);
              return big;
          }},
+        // The whole window zoomed for a screen with small pixels, and what follows the zoom.
+        {"zoom_150.png", [](TfrmMain& w) { w.SetZoom(150); Type(w, u"1234567+0.25"_qs); }},
+        {"zoom_200.png", [](TfrmMain& w) { w.SetZoom(200); Type(w, u"1234567+0.25"_qs); }},
+        {"zoom_200_selector.png", [](TfrmMain& w) { w.SetZoom(200); w.OpenSelector(nubra::SelectorKind::Decimal); }},
+        {"zoom_200_navigation.png", [](TfrmMain& w) { w.SetZoom(200); w.SetKeyNavigation(true); }},
+        {"zoom_150_big_panel.png", [](TfrmMain& w) { w.SetZoom(150); Type(w, u"12345+678="_qs); },
+         [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
+             return OpenWindow(w, m, nubra::window::kEnlargedDisplay);
+         }},
+        {"zoom_200_tape.png", [](TfrmMain& w) { w.SetZoom(200); TypeLongTape(w); }, OpenTape},
         {"skin_chooser_standard.png", [](TfrmMain& w) { nubra::screenshots::DrawDemoSkins(w.State().Paths()); },
          OpenSkinChooser},
         {"skin_chooser_custom.png",
