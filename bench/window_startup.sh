@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
 # Time from starting nubra to its window showing on an X display, as a user waits for it, beside
-# a minimal Qt Widgets program that shows one window (nubra_bench_minimal_window): the two start
-# alternately, each run on a fresh data folder, polled every 2 ms until the window is mapped.
-# Prints every run, the medians and nubra's median over the minimal program's. Run inside a
+# a minimal Qt Widgets program that shows one window (minimal_qt_window, built with the
+# benchmarks): the two start in turns, each on a fresh data folder (a first start: the data
+# folder is made and the standard skin copied), polled every 2 ms until the window is mapped.
+# Prints every round, the medians and nubra's median over the minimal program's. Run inside a
 # display, e.g.
-#   xvfb-run -a -s "-screen 0 800x600x24" bench/window_startup.sh [build-rel/bin] [rounds]
+#   xvfb-run -a -s "-screen 0 800x600x24" bench/window_startup.sh [build-bench/bin] [rounds]
 set -euo pipefail
-bin="${1:-build/bin}"
+bin="${1:-build-bench/bin}"
 rounds="${2:-10}"
 [[ -d "$bin" ]] || bin=$(dirname "$bin")  # a path to the program itself is accepted too
 nubra="$bin/nubra"
-minimal="$bin/nubra_bench_minimal_window"
+minimal="$bin/minimal_qt_window"
 for program in "$nubra" "$minimal"; do
   [[ -x "$program" ]] || { echo "missing $program" >&2; exit 2; }
 done
 command -v xdotool >/dev/null || { echo "xdotool is needed" >&2; exit 2; }
 
-# Prints the milliseconds from the start of $1 until a visible window titled like $2 exists.
+# Prints the tenths of a millisecond from the start of $1 until a visible window titled like $2
+# exists; fails, saying why, when the program ends before that.
 time_one() {
   local program="$1" title="$2" home pid start end
   home=$(mktemp -d)
@@ -26,10 +28,10 @@ time_one() {
   pid=$!
   until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
     if ! kill -0 "$pid" 2>/dev/null; then
-      echo "$program ended before its window showing:" >&2
-      cat "$home/stderr" >&2
+      echo "$(basename "$program") ended before its window showed: $(head -c 200 "$home/stderr")" >&2
+      wait "$pid" 2>/dev/null || true
       rm -rf "$home"
-      exit 1
+      return 1
     fi
     sleep 0.002
   done
@@ -37,24 +39,38 @@ time_one() {
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   rm -rf "$home"
-  echo $(( (end - start) / 100000 ))  # tenths of a millisecond
+  echo $(( (end - start) / 100000 ))
+}
+
+# One round: both programs, in the order given; a round cut short (a busy display refusing a
+# connection) is run again, at most three times.
+round_of() {
+  local attempt first second
+  for attempt in 1 2 3; do
+    if first=$(time_one "$1" "$2") && second=$(time_one "$3" "$4"); then
+      echo "$first $second"
+      return 0
+    fi
+  done
+  return 1
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ms() { awk -v t="$1" 'BEGIN { printf "%.1f", t / 10 }'; }
 
 # One start of each first, unmeasured: both find their libraries and fonts in the page cache.
-time_one "$minimal" '^MinimalWindow$' >/dev/null
-time_one "$nubra" '^Nubra$' >/dev/null
+round_of "$minimal" '^MinimalWindow$' "$nubra" '^Nubra$' >/dev/null
 nubraTimes=()
 minimalTimes=()
 for round in $(seq "$rounds"); do
+  n= m=
   # Alternate which goes first, so neither always follows the other's exit.
   if (( round % 2 )); then
-    n=$(time_one "$nubra" '^Nubra$'); m=$(time_one "$minimal" '^MinimalWindow$')
+    read -r n m < <(round_of "$nubra" '^Nubra$' "$minimal" '^MinimalWindow$')
   else
-    m=$(time_one "$minimal" '^MinimalWindow$'); n=$(time_one "$nubra" '^Nubra$')
+    read -r m n < <(round_of "$minimal" '^MinimalWindow$' "$nubra" '^Nubra$')
   fi
+  [[ -n "${n:-}" && -n "${m:-}" ]] || { echo "round $round failed three times" >&2; exit 1; }
   nubraTimes+=("$n")
   minimalTimes+=("$m")
   echo "round $round: nubra $(ms "$n") ms, minimal Qt window $(ms "$m") ms"
