@@ -34,6 +34,7 @@ const Expression kExpressions[] = {
     {"exp(1)", "exp(1)", "e(1)"},
     {"2^0.5", "2^0.5", "e(0.5*l(2))"},
     {"mixed", "sqrt(2)*sin(1)+ln(3)/exp(0.5)-atan(2)^2", "sqrt(2)*s(1)+l(3)/e(0.5)-a(2)^2"},
+    {"sum_of_products", "sin(1)+exp(2)*ln(3)/sqrt(5)", "s(1)+e(2)*l(3)/sqrt(5)"},
 };
 
 // Wall-clock seconds (bc runs in a child process, so CPU time of this one would miss it).

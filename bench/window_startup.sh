@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Time from starting nubra to its window showing on an X display, as a user waits for it, beside
-# a minimal Qt Widgets program that shows one window (minimal_qt_window, built with the
+# a minimal Qt Widgets program that shows one window (nubra_minimal_window, built with the
 # benchmarks): the two start in turns, each on a fresh data folder (a first start: the data
 # folder is made and the standard skin copied), polled every 2 ms until the window is mapped.
 # Prints every round, the medians and nubra's median over the minimal program's. Run inside a
@@ -11,7 +11,7 @@ bin="${1:-build-bench/bin}"
 rounds="${2:-10}"
 [[ -d "$bin" ]] || bin=$(dirname "$bin")  # a path to the program itself is accepted too
 nubra="$bin/nubra"
-minimal="$bin/minimal_qt_window"
+minimal="$bin/nubra_minimal_window"
 for program in "$nubra" "$minimal"; do
   [[ -x "$program" ]] || { echo "missing $program" >&2; exit 2; }
 done

@@ -63,7 +63,9 @@ int RunKeysCommand(std::span<const std::string> args, std::ostream& out, std::os
 
     const std::vector<EditReport> edits = ApplyEdits(engine, options.edits);
 
-    if (options.json) {
+    if (options.csv) {
+        out << CsvReport(engine);
+    } else if (options.json) {
         out << JsonReport(engine, steps, options.trace, edits, !options.edits.empty());
     } else {
         out << TextReport(engine, steps, options.trace, edits);

@@ -83,6 +83,10 @@ std::vector<Row> MakeTable() {
              return std::nullopt;
          }},
         Switch("--json", "text", "machine-readable output: one JSON object", &KeysOptions::json),
+        Switch("--csv", "text",
+               "the tape as CSV instead of the report: line number, number without separators, operator mark, "
+               "marker; UTF-8 with a header row; not with --json or --trace",
+               &KeysOptions::csv),
         Switch("--trace", "off", "also report the state after every key", &KeysOptions::trace),
     };
 }
@@ -106,6 +110,7 @@ std::variant<KeysOptions, UsageError> ParseKeysOptions(std::span<const std::stri
     if (Problem problem = ParseArguments<KeysOptions>(args, KeysOptionTable(), options, AddKey)) {
         return UsageError{*problem};
     }
+    if (options.csv && (options.json || options.trace)) return UsageError{"--csv cannot be combined with --json or --trace"};
     return options;
 }
 

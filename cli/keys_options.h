@@ -27,6 +27,7 @@ struct KeysOptions {
     bool dateOn = false;
     std::vector<EditArgument> edits;  // in the order given
     bool json = false;
+    bool csv = false;  // the tape as CSV instead of the report
     bool trace = false;
 
     struct Key {

@@ -2,6 +2,7 @@
 
 #include "cli/json_writer.h"
 #include "platform/sjis_codec.h"
+#include "tape/export_formats.h"
 #include "tape/line_render.h"
 
 namespace nubra::cli {
@@ -130,6 +131,11 @@ std::string JsonReport(const CalculatorEngine& engine, const std::vector<KeyStep
     }
     json.EndObject();
     return json.Text() + "\n";
+}
+
+std::string CsvReport(const CalculatorEngine& engine) {
+    const Tape& tape = engine.GetTape();
+    return ExportCsv(TapeExportLines(tape, 1, tape.LastIndex(), engine.Config().makerStyle));
 }
 
 }  // namespace nubra::cli

@@ -32,6 +32,8 @@ std::vector<int> LitMarks(const CalculatorEngine& engine);
 // The edits, one line each, come after the trace and before the state.
 std::string TextReport(const CalculatorEngine& engine, const std::vector<KeyStep>& steps, bool trace,
                        const std::vector<EditReport>& edits = {});
+// The tape after index 0 as the tape window exports it (UTF-8 CSV).
+std::string CsvReport(const CalculatorEngine& engine);
 std::string JsonReport(const CalculatorEngine& engine, const std::vector<KeyStep>& steps, bool trace,
                        const std::vector<EditReport>& edits, bool withEdits);
 

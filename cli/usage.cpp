@@ -51,7 +51,9 @@ UsageSection ExitCodeSection() {
 std::vector<UsageRow> KeysExamples() {
     return {{"nubra-cli keys 1000 taxin", "1000 with the tax of rate 1 (0.08) added: the display shows 1080"},
             {"nubra-cli keys --round 5/4 --decimal 2 2 / 3 =",
-             "two thirds rounded half up to two places: the display shows 0.67"}};
+             "two thirds rounded half up to two places: the display shows 0.67"},
+            {"nubra-cli keys --csv 1000 - 250 =",
+             "the tape of 1000 - 250 = as CSV: the header row, then 1,1000,－, and 2,250,＝, and the total"}};
 }
 
 std::vector<UsageRow> FormulaExamples() {
@@ -77,7 +79,10 @@ void AddKeysSections(std::vector<UsageSection>& sections, bool general) {
                          "tape line as the tape window shows it, after its index and a tab.",
                          "--json: one object with display, error, marks, memory, grand_total, accumulator, pending, "
                          "constant_operator, constant_operand, answer_label, input_label and tape; edits with --edit "
-                         "and steps with --trace."},
+                         "and steps with --trace.",
+                         "--csv: the tape lines after index 0 as the tape window exports them, one row each after a "
+                         "header row: line number, the number without thousands separators (a setting or note line's "
+                         "text), the operator mark, the marker (同, ‥ or <<)."},
                         {}});
 }
 

@@ -1,7 +1,13 @@
 #include "decimal/decimal.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "decimal/decimal_digits.h"
 #include "platform/sjis_text.h"
@@ -14,6 +20,26 @@ using digits::Whole;
 constexpr int kMaxOperandDigits = 2 * kMaxIntegerHalfWidth + kMaxFractionDigitLimit;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The position of the first character at or after i that is not a digit, sixteen at a time
+// while sixteen remain.
+std::size_t SkipDigits(std::string_view text, std::size_t i) {
+#if defined(__SSE2__)
+    // Bytes below '0' wrap round to large values when '0' is subtracted, so one unsigned
+    // comparison (as a signed one after flipping the top bit) finds every non-digit.
+    const __m128i zero = _mm_set1_epi8('0');
+    const __m128i limit = _mm_set1_epi8(static_cast<char>(9 ^ 0x80));
+    const __m128i flip = _mm_set1_epi8(static_cast<char>(0x80));
+    for (; i + 16 <= text.size(); i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const __m128i shifted = _mm_xor_si128(_mm_sub_epi8(bytes, zero), flip);
+        const int nonDigits = _mm_movemask_epi8(_mm_cmpgt_epi8(shifted, limit));
+        if (nonDigits != 0) return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(nonDigits)));
+    }
+#endif
+    while (i < text.size() && IsDigit(text[i])) ++i;
+    return i;
+}
 
 struct ActiveLimits {
     int integerDigits;  // 2 x IntegerHalfWidth
@@ -50,11 +76,11 @@ NumberView ReadNumber(std::string_view text) {
     }
     while (i < text.size() && text[i] == '0') ++i;
     const std::size_t intStart = i;
-    while (i < text.size() && IsDigit(text[i])) ++i;
+    i = SkipDigits(text, i);
     v.integer = text.substr(intStart, i - intStart);
     if (i < text.size() && text[i] == '.') {
         const std::size_t fracStart = ++i;
-        while (i < text.size() && IsDigit(text[i])) ++i;
+        i = SkipDigits(text, i);
         std::size_t fracEnd = i;
         while (fracEnd > fracStart && text[fracEnd - 1] == '0') --fracEnd;
         v.fraction = text.substr(fracStart, fracEnd - fracStart);
@@ -113,7 +139,13 @@ void ReadOperand(Operand& op, std::string_view text, const ActiveLimits& limits)
     op.digits[op.length] = '\0';
 }
 
-void WriteText(char* out, std::size_t capacity, std::string_view text) { CopyBounded(out, capacity, text); }
+// Number texts are ASCII, so a plain cut at the capacity never splits a character.
+void WriteText(char* out, std::size_t capacity, std::string_view text) {
+    if (capacity == 0) return;
+    const std::size_t length = std::min(text.size(), capacity - 1);
+    std::memmove(out, text.data(), length);
+    out[length] = '\0';
+}
 
 void WriteOverflow(char* out, std::size_t capacity) { WriteText(out, capacity, capacity >= 3 ? "EF" : ""); }
 
@@ -343,7 +375,7 @@ int MagnitudeAboveOne(char* text, std::size_t capacity) {
     if (rest.empty() || rest[0] == '.') put('0');
     for (char c : rest) put(c);
     const bool aboveOne = CompareViews(ReadNumber(rest), ReadNumber("1")) > 0;
-    WriteText(text, capacity, std::string_view(normalised, n));
+    CopyBounded(text, capacity, std::string_view(normalised, n));
     if (!aboveOne) return 0;
     return negative ? -1 : 1;
 }

@@ -56,24 +56,29 @@ bool KeepsEveryDigit(FormulaFunction function) {
 
 }  // namespace
 
-bool ApplyFunction(FormulaErrorState& state, FormulaText& formula, FormulaValue& out, std::string_view coefficient,
-                   int position, std::string_view group, std::string_view name, PrecisionNote& note) {
-    if (!EvaluateGroup(state, formula, out, group, note)) return false;
+bool ApplyFunction(FormulaErrorState& state, FormulaText& formula, FormulaValue& out, ErrorInterval& error,
+                   std::string_view coefficient, int position, std::string_view group, std::string_view name,
+                   const PrecisionNote& note) {
+    if (!EvaluateGroup(state, formula, out, error, group, note)) return false;
     const FormulaFunction function = FunctionNamed(name);
     if (const int code = DomainError(function, out.View()); code != 0) {
         ReportFormulaError(state, formula, formula.View(), position, code);
         return false;
     }
     if (const TextFunction apply = TextFunctionFor(function)) {
-        note.Step();
-        apply(out.text, sizeof out.text, out.View());
-        if (!KeepsEveryDigit(function)) note.Cut();
+        const FormulaValue argument = out;
+        apply(out.text, sizeof out.text, argument.View());
+        const ErrorInterval carried =
+            FunctionError(function, argument.View(), error, out.View(), PrecisionNote::Unit());
+        error = KeepsEveryDigit(function) ? carried
+                                          : WithCut(carried, PrecisionNote::ValueCut(out.View()));
     }
     if (!coefficient.empty()) {
-        note.Written(coefficient);
-        note.Step();
-        note.Product(coefficient, out.View());
-        DecimalMul(out.text, sizeof out.text, coefficient, out.View());
+        const ErrorInterval coefficientError = note.OfNumber(formula, coefficient);
+        const FormulaValue factor = out;
+        DecimalMul(out.text, sizeof out.text, coefficient, factor.View());
+        error = WithCut(ProductError(coefficient, coefficientError, factor.View(), error),
+                    PrecisionNote::ProductCut(coefficient, factor.View(), out.View()));
     }
     if (out.text[0] == 'E') {
         ReportFormulaError(state, formula, {}, 0, kValueTooLarge);

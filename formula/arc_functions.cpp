@@ -22,16 +22,18 @@ Wide Fraction(std::int64_t numerator, std::uint32_t denominator, int w) {
 
 Wide AtanSeries(const Wide& x, int w) { return OddPowerSeries(x, w, true); }
 
-// atan of 0 <= x <= 1.
-Wide AtanUpToOne(Wide x, int w) {
-    const Wide one = FromInteger(1);
-    const Wide small = Fraction(1, 32, w);
+// atan of 0 <= x <= 1. The angle is kept as a ratio p/q of its tangent: halving it keeps p
+// and adds the hypotenuse to q, so the halvings need one division in all.
+Wide AtanUpToOne(const Wide& x, int w) {
+    Wide p = x;
+    Wide q = FromInteger(1);
     int halvings = 0;
-    while (CompareMagnitude(x, small) > 0) {
-        x = Div(x, Add(one, Sqrt(Add(one, Mul(x, x, w), w), w), w), w);
+    // p/q > 1/32
+    while (CompareMagnitude(MulSmall(p, 32, w), q) > 0) {
+        q = Add(q, Sqrt(Add(Mul(p, p, w), Mul(q, q, w), w), w), w);
         ++halvings;
     }
-    return ScaleByPowerOfTwo(AtanSeries(x, w), halvings, w);
+    return ScaleByPowerOfTwo(AtanSeries(halvings == 0 ? x : Div(p, q, w), w), halvings, w);
 }
 
 // asin of 0 <= x <= 1/2.

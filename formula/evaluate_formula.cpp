@@ -45,7 +45,7 @@ GroupCall FindInnermostCall(const FormulaText& text, std::size_t close) {
 
 // A negative result folds its sign into a + or - before the call (2-(0-3) becomes 2+3),
 // except where that + or - subtracts or adds and a power follows: 3-(0-2)^2 must square -2.
-bool FoldSign(FormulaText& text, const GroupCall& call, FormulaValue& result) {
+bool FoldSign(FormulaText& text, const GroupCall& call, FormulaValue& result, ErrorInterval& error) {
     if (call.start == 0 || result.text[0] != '-') return false;
     const char before = text.At(call.start - 1);
     if (before != '+' && before != '-') return false;
@@ -54,6 +54,7 @@ bool FoldSign(FormulaText& text, const GroupCall& call, FormulaValue& result) {
     if (powerFollows && binary) return false;
     text.Set(call.start - 1, before == '+' ? '-' : '+');
     result.Set(result.View().substr(1));
+    error = {-error.above, -error.below};
     return true;
 }
 
@@ -64,9 +65,12 @@ bool ResolveGroup(FormulaErrorState& state, FormulaText& text, std::size_t close
     const GroupCall call = FindInnermostCall(text, close);
     const int position = call.open == std::string_view::npos ? 2 : static_cast<int>(call.open) + 1 + 2;
     FormulaValue result;
-    if (!ApplyFunction(state, text, result, call.coefficient, position, call.group, call.name, note)) return false;
+    ErrorInterval error;
+    if (!ApplyFunction(state, text, result, error, call.coefficient, position, call.group, call.name, note)) {
+        return false;
+    }
     const char after = text.At(close + 1);
-    FoldSign(text, call, result);
+    FoldSign(text, call, result, error);
     char rebuilt[kDecimalTextCapacity + 1];
     std::size_t n = result.View().size();
     std::memcpy(rebuilt, result.text, n);
@@ -75,6 +79,7 @@ bool ResolveGroup(FormulaErrorState& state, FormulaText& text, std::size_t close
         ReportFormulaError(state, text, {}, 0, kEvaluatedTooLong);
         return false;
     }
+    note.Wrote(call.start, close + 1 - call.start, n, error);
     resume = call.start;
     return true;
 }
@@ -82,7 +87,11 @@ bool ResolveGroup(FormulaErrorState& state, FormulaText& text, std::size_t close
 void EvaluateWhole(FormulaErrorState& state, FormulaText& text, PrecisionNote& note) {
     if (!text.Empty() && text.At(text.Length() - 1) == kImplicitMultiply) text.Erase(text.Length() - 1, 1);
     FormulaValue result;
-    if (ApplyFunction(state, text, result, {}, 2, text.View(), {}, note)) text.Assign(result.View());
+    ErrorInterval error;
+    if (ApplyFunction(state, text, result, error, {}, 2, text.View(), {}, note)) {
+        text.Assign(result.View());
+        note.SetAnswer(error);
+    }
 }
 
 }  // namespace
@@ -116,8 +125,8 @@ void EvaluateFormula(FormulaErrorState& state, FormulaText& text, const FormulaD
     const std::string canonical(text.View());
     PrecisionNote note;
     EvaluateFormulaAt(state, text, digits, digits.fractionDigits + kFormulaGuardDigits, note);
-    if (state.failed || IsFailedText(text.View()) || !note.CutCarried()) return;
-    RefineAnswer(text, canonical, digits);
+    if (state.failed || IsFailedText(text.View())) return;
+    RefineAnswer(text, note.Answer(), canonical, digits);
 }
 
 }  // namespace nubra

@@ -35,17 +35,18 @@ bool IsNegativeValue(std::string_view v) { return !v.empty() && v[0] == '-' && !
 
 class GroupEvaluator {
 public:
-    GroupEvaluator(FormulaErrorState& state, FormulaText& formula, PrecisionNote& note)
+    GroupEvaluator(FormulaErrorState& state, FormulaText& formula, const PrecisionNote& note)
         : m_state(state), m_formula(formula), m_note(note) {}
 
-    bool Run(FormulaValue& out, std::string_view group) {
+    bool Run(FormulaValue& out, ErrorInterval& error, std::string_view group) {
         if (!Parse(group)) return false;
         if (m_count != 1) return Fail(kStackMismatch);
         if (m_hasDivisor) {
-            Divide(m_slots[0]);
+            Divide(0);
             if (m_slots[0].text[0] == 'E') return Fail(kValueTooLarge);
         }
         out.Set(m_slots[0].View());
+        error = m_errors[0];
         return true;
     }
 
@@ -81,8 +82,8 @@ private:
 
     bool PushNumber(std::string_view token) {
         if (m_count == kStackSlots || token.size() >= sizeof m_slots[0].text) return Fail(kStackMismatch);
+        m_errors[m_count] = m_note.OfNumber(m_formula, token);
         m_slots[m_count++].Set(token);
-        m_note.Written(token);
         m_twoNumbersInARow = m_lastWasNumber;
         m_lastWasNumber = true;
         return true;
@@ -91,64 +92,82 @@ private:
     bool Apply(char op) {
         m_lastWasNumber = false;
         if (m_count < 2) return Fail(kOperandMissing);
-        m_note.Step();
         if (m_hasDivisor && (op == '+' || op == '-' || m_twoNumbersInARow)) {
-            Divide(m_slots[m_divisorSlot]);
+            Divide(m_divisorSlot);
             m_hasDivisor = false;
         }
         FormulaValue& a = m_slots[m_count - 2];
         const FormulaValue& b = m_slots[m_count - 1];
-        if (!Operate(op, a, b)) return false;
+        if (!Operate(op, a, m_errors[m_count - 2], b, m_errors[m_count - 1])) return false;
         if (a.text[0] == 'E') return Fail(kValueTooLarge);
         m_divisorSlot = m_count - 2;
         --m_count;
         return true;
     }
 
-    bool Operate(char op, FormulaValue& a, const FormulaValue& b) {
+    bool Operate(char op, FormulaValue& a, ErrorInterval& ea, const FormulaValue& b, const ErrorInterval& eb) {
         switch (op) {
-            case '+': DecimalAdd(a.text, sizeof a.text, a.View(), b.View(), 0); return true;
-            case '-': DecimalSub(a.text, sizeof a.text, a.View(), b.View(), 0); return true;
-            case '/': return Defer(a, b);
-            case '^': return Power(a, b);
-            default:
-                m_note.Product(a.View(), b.View());
-                DecimalMul(a.text, sizeof a.text, a.View(), b.View());
+            case '+':
+                DecimalAdd(a.text, sizeof a.text, a.View(), b.View(), 0);
+                ea = Sum(ea, eb);
                 return true;
+            case '-':
+                DecimalSub(a.text, sizeof a.text, a.View(), b.View(), 0);
+                ea = Difference(ea, eb);
+                return true;
+            case '/': return Defer(a, ea, b, eb);
+            case '^': return Power(a, ea, b, eb);
+            default: Multiply(a, ea, b.View(), eb); return true;
         }
     }
 
-    // The pending divisor divides its slot.
-    void Divide(FormulaValue& target) {
-        m_note.Step();
+    // a x b into a, with its error.
+    static void Multiply(FormulaValue& a, ErrorInterval& ea, std::string_view b, const ErrorInterval& eb) {
+        const ErrorInterval carried = ProductError(a.View(), ea, b, eb);
+        const FormulaValue factor = a;
+        DecimalMul(a.text, sizeof a.text, factor.View(), b);
+        ea = WithCut(carried, PrecisionNote::ProductCut(factor.View(), b, a.View()));
+    }
+
+    // The pending divisor divides the slot given.
+    void Divide(int slot) {
+        FormulaValue& target = m_slots[slot];
         const FormulaValue dividend = target;
         DecimalDiv(target.text, sizeof target.text, dividend.View(), m_divisor.View());
-        m_note.Quotient(target.View(), dividend.View(), m_divisor.View());
+        m_errors[slot] = WithCut(QuotientError(dividend.View(), m_errors[slot], m_divisor.View(), m_divisorError),
+                             PrecisionNote::QuotientCut(target.View(), dividend.View(), m_divisor.View()));
     }
 
     // The quotient's sign moves onto a; |b| joins the pending divisor.
-    bool Defer(FormulaValue& a, const FormulaValue& b) {
+    bool Defer(FormulaValue& a, ErrorInterval& ea, const FormulaValue& b, const ErrorInterval& eb) {
         std::string_view magnitude = b.View();
         const bool bNegative = !magnitude.empty() && magnitude[0] == '-';
         if (!magnitude.empty() && (magnitude[0] == '-' || magnitude[0] == '+')) magnitude.remove_prefix(1);
-        if (bNegative) DecimalNegate(a.text, sizeof a.text, a.View());
+        // |b| errs the other way when b is negative.
+        const ErrorInterval magnitudeError = bNegative ? ErrorInterval{-eb.above, -eb.below} : eb;
+        if (bNegative) {
+            DecimalNegate(a.text, sizeof a.text, a.View());
+            ea = {-ea.above, -ea.below};
+        }
         if (!m_hasDivisor) {
             m_divisor.Set(magnitude);
+            m_divisorError = magnitudeError;
             m_hasDivisor = true;
         } else {
-            m_note.Product(m_divisor.View(), magnitude);
-            DecimalMul(m_divisor.text, sizeof m_divisor.text, m_divisor.View(), magnitude);
+            Multiply(m_divisor, m_divisorError, magnitude, magnitudeError);
         }
         if (m_divisor.text[0] == 'E') return Fail(kStackMismatch);
         return true;
     }
 
-    bool Power(FormulaValue& a, const FormulaValue& b) {
+    bool Power(FormulaValue& a, ErrorInterval& ea, const FormulaValue& b, const ErrorInterval& eb) {
         if (!IsNegativeValue(b.View()) && CompareMagnitude(b.View(), kLargestExponent) == '>') return Fail(kExponentAbove100);
         if (IsZeroText(a.View()) && IsZeroText(b.View())) return Fail(kZeroToZero);
-        m_note.Power(a.View(), b.View());
-        const PowerOutcome outcome = DecimalPower(a.text, sizeof a.text, a.View(), b.View());
+        const FormulaValue base = a;
+        const PowerOutcome outcome = DecimalPower(a.text, sizeof a.text, base.View(), b.View());
         if (outcome == PowerOutcome::kNegativeBase) return Fail(kNegativeBasePower);
+        ea = WithCut(PowerError(base.View(), ea, b.View(), eb, a.View(), PrecisionNote::Unit()),
+                 PrecisionNote::PowerCut(base.View(), b.View(), a.View()));
         return true;  // 0 to a negative power has set the division-by-zero flag
     }
 
@@ -159,12 +178,14 @@ private:
 
     FormulaErrorState& m_state;
     FormulaText& m_formula;
-    PrecisionNote& m_note;
+    const PrecisionNote& m_note;
     FormulaValue m_slots[kStackSlots];
+    ErrorInterval m_errors[kStackSlots];
     int m_count = 0;
     char m_operators[kOperatorDepth] = {};
     int m_operatorCount = 0;
     FormulaValue m_divisor;
+    ErrorInterval m_divisorError;
     bool m_hasDivisor = false;
     int m_divisorSlot = 0;
     bool m_lastWasNumber = false;
@@ -179,10 +200,10 @@ void FormulaValue::Set(std::string_view value) {
     text[n] = '\0';
 }
 
-bool EvaluateGroup(FormulaErrorState& state, FormulaText& formula, FormulaValue& out, std::string_view group,
-                   PrecisionNote& note) {
+bool EvaluateGroup(FormulaErrorState& state, FormulaText& formula, FormulaValue& out, ErrorInterval& error,
+                   std::string_view group, const PrecisionNote& note) {
     GroupEvaluator evaluator(state, formula, note);
-    return evaluator.Run(out, group);
+    return evaluator.Run(out, error, group);
 }
 
 }  // namespace nubra

@@ -59,18 +59,20 @@ inline constexpr std::size_t kEvaluationTextLimit =
 void EvaluateFormula(FormulaErrorState& state, FormulaText& text, const FormulaDigits& digits);
 
 // One evaluation of the canonical formula with the fraction limit given (the integer limit
-// is I + 5); `note` tells whether a cut value was worked on.
+// is I + 5); `note` (fresh for each evaluation) ends with the answer's error.
 void EvaluateFormulaAt(FormulaErrorState& state, FormulaText& text, const FormulaDigits& digits, int fractionLimit,
                        PrecisionNote& note);
 
-// Evaluates a group without parentheses; false after reporting an error into `formula`.
-bool EvaluateGroup(FormulaErrorState& state, FormulaText& formula, FormulaValue& out, std::string_view group,
-                   PrecisionNote& note);
+// Evaluates a group without parentheses (a view into `formula`), and how far its value may
+// lie from the true one; false after reporting an error into `formula`.
+bool EvaluateGroup(FormulaErrorState& state, FormulaText& formula, FormulaValue& out, ErrorInterval& error,
+                   std::string_view group, const PrecisionNote& note);
 
 // Evaluates the group, applies the named function and multiplies by the coefficient when
 // there is one. Domain errors show the formula as it stands, at `position`.
-bool ApplyFunction(FormulaErrorState& state, FormulaText& formula, FormulaValue& out, std::string_view coefficient,
-                   int position, std::string_view group, std::string_view name, PrecisionNote& note);
+bool ApplyFunction(FormulaErrorState& state, FormulaText& formula, FormulaValue& out, ErrorInterval& error,
+                   std::string_view coefficient, int position, std::string_view group, std::string_view name,
+                   const PrecisionNote& note);
 
 // The integer-digit test and the fraction cut of the answer (nothing when an error is recorded).
 void LimitAnswer(FormulaErrorState& state, FormulaText& answer, const FormulaDigits& digits);

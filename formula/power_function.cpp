@@ -63,10 +63,12 @@ Wide ExponentialPower(const Wide& x, const Wide& y, int limbs) {
 }
 
 // log10 |x^y|, roughly: enough to tell overflow and vanishing and to size the precision.
-// The logarithm keeps all of x's digits, so that a base next to 1 is not taken for 1.
+// The logarithm keeps as many of x's digits as y's size can magnify into the estimate, so
+// that a base next to 1 is not taken for 1 under a large exponent.
 Wide MagnitudeEstimate(const Wide& x, const Wide& y) {
     constexpr int kRough = 3;
-    const Wide lnX = wide::Ln(wide::Abs(x), std::min(x.mantissa.size + kRough, wide::kMaxLimbs));
+    const int magnified = std::min(x.mantissa.size, std::max(y.Top(), 0) + 1);
+    const Wide lnX = wide::Ln(wide::Abs(x), std::min(magnified + kRough, wide::kMaxLimbs));
     return wide::Div(wide::Mul(y, lnX, kRough), wide::Ln10(kRough), kRough);
 }
 

@@ -1,5 +1,8 @@
 #include "formula/precision_note.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "decimal/decimal.h"
 
 namespace nubra {
@@ -33,27 +36,67 @@ int SmallWholeExponent(std::string_view b) {
 
 }  // namespace
 
-void PrecisionNote::Written(std::string_view number) {
-    if (FractionDigits(number) > FractionLimit()) Cut();
+double PrecisionNote::Unit() { return std::pow(10.0, -FractionLimit()); }
+
+ErrorInterval PrecisionNote::OfNumber(const FormulaText& text, std::string_view token) const {
+    const char* base = text.View().data();
+    if (token.data() >= base && token.data() + token.size() <= base + text.Length()) {
+        const std::size_t begin = static_cast<std::size_t>(token.data() - base);
+        const std::size_t end = begin + token.size();
+        const auto at =
+            std::lower_bound(m_written.begin(), m_written.end(), begin,
+                             [](const Written& w, std::size_t place) { return w.start < place; });
+        if (at != m_written.end() && at->start < end) return at->error;
+    }
+    return WrittenCut(token);
 }
 
-void PrecisionNote::Product(std::string_view a, std::string_view b) {
-    if (FractionDigits(a) + FractionDigits(b) > FractionLimit()) Cut();
+void PrecisionNote::Wrote(std::size_t start, std::size_t removed, std::size_t length,
+                          const ErrorInterval& error) {
+    const std::size_t end = start + removed;
+    auto first =
+        std::lower_bound(m_written.begin(), m_written.end(), start,
+                         [](const Written& w, std::size_t place) { return w.start < place; });
+    auto last = first;
+    while (last != m_written.end() && last->start < end) ++last;
+    for (auto later = last; later != m_written.end(); ++later)
+        later->start = later->start + length - removed;
+    first = m_written.erase(first, last);
+    if (!error.Exact()) m_written.insert(first, Written{start, error});
 }
 
-void PrecisionNote::Power(std::string_view a, std::string_view b) {
+ErrorInterval PrecisionNote::WrittenCut(std::string_view number) {
+    return FractionDigits(number) > FractionLimit() ? CutOf(number, FractionLimit())
+                                                    : ErrorInterval{};
+}
+
+ErrorInterval PrecisionNote::ProductCut(std::string_view a, std::string_view b,
+                                        std::string_view product) {
+    return FractionDigits(a) + FractionDigits(b) > FractionLimit() ? CutOf(product, FractionLimit())
+                                                                   : ErrorInterval{};
+}
+
+ErrorInterval PrecisionNote::PowerCut(std::string_view a, std::string_view b,
+                                      std::string_view power) {
     const int n = SmallWholeExponent(b);
-    if (n < 0 || FractionDigits(a) * n > FractionLimit()) Cut();
+    if (n < 0 || FractionDigits(a) * n > FractionLimit()) return CutOf(power, FractionLimit());
+    return {};
 }
 
-void PrecisionNote::Quotient(std::string_view quotient, std::string_view dividend, std::string_view divisor) {
-    if (IsZeroText(divisor)) return;  // the division-by-zero error is the same at every precision
+ErrorInterval PrecisionNote::QuotientCut(std::string_view quotient, std::string_view dividend,
+                                         std::string_view divisor) {
+    if (IsZeroText(divisor))
+        return {};  // the division-by-zero error is the same at every precision
     // A truncated quotient times the divisor falls short of the dividend unless nothing was
     // dropped; the product's own cut only makes it shorter still.
     char back[kDecimalTextCapacity];
     DecimalMul(back, sizeof back, quotient, divisor);
     DecimalSub(back, sizeof back, back, dividend, 0);
-    if (!IsZeroText(back)) Cut();
+    return IsZeroText(back) ? ErrorInterval{} : CutOf(quotient, FractionLimit());
+}
+
+ErrorInterval PrecisionNote::ValueCut(std::string_view value) {
+    return CutOf(value, FractionLimit());
 }
 
 }  // namespace nubra

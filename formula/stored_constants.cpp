@@ -90,19 +90,27 @@ void Ln2Text(char* out, std::size_t capacity) { WriteCut(out, capacity, kLn2Digi
 namespace nubra::wide {
 namespace {
 
-Wide FromStored(std::string_view digits, int limbs) {
+Wide Parsed(std::string_view digits) {
     Wide v;
     FromText(v, digits);
-    return Inexact(Truncate(v, limbs));
+    return Inexact(v);
+}
+
+// Each constant is read from its digits once, when a function first needs it; every later
+// call only cuts it.
+template <const char* kDigits>
+Wide Stored(int limbs) {
+    static const Wide parsed = Parsed(kDigits);
+    return Truncate(parsed, limbs);
 }
 
 }  // namespace
 
-Wide Pi(int limbs) { return FromStored(kPiDigits, limbs); }
-Wide HalfPi(int limbs) { return FromStored(kHalfPiDigits, limbs); }
-Wide TwoPi(int limbs) { return FromStored(kTwoPiDigits, limbs); }
-Wide Sqrt2(int limbs) { return FromStored(kSqrt2Digits, limbs); }
-Wide Ln2(int limbs) { return FromStored(kLn2Digits, limbs); }
-Wide Ln10(int limbs) { return FromStored(kLn10Digits, limbs); }
+Wide Pi(int limbs) { return Stored<kPiDigits>(limbs); }
+Wide HalfPi(int limbs) { return Stored<kHalfPiDigits>(limbs); }
+Wide TwoPi(int limbs) { return Stored<kTwoPiDigits>(limbs); }
+Wide Sqrt2(int limbs) { return Stored<kSqrt2Digits>(limbs); }
+Wide Ln2(int limbs) { return Stored<kLn2Digits>(limbs); }
+Wide Ln10(int limbs) { return Stored<kLn10Digits>(limbs); }
 
 }  // namespace nubra::wide

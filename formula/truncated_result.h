@@ -2,11 +2,12 @@
 // zero to the current fraction digit limit.
 //
 // A function computes its value at a working precision and guarantees that the error is
-// below one unit of the limb three places above the last kept one (relative to the value,
-// or to 1 when the value is smaller). When the value plus or minus that error truncates to
-// two different texts, the true value lies close to a truncation boundary and the function
-// is computed again with more limbs, up to kMaxWorkingLimbs; an exact value (nothing
-// dropped on the way) is written at once.
+// below one unit of its last kept limb but one (relative to the value, or to 1 when the
+// value is smaller); the bound taken here is a limb wider still. The first precision keeps a
+// few digits beyond the output's below that bound, so a second computation is rare. When the
+// value plus or minus that error truncates to two different texts, the true value lies close
+// to a truncation boundary and the function is computed again with more limbs, up to
+// kMaxWorkingLimbs; an exact value (nothing dropped on the way) is written at once.
 #pragma once
 
 #include <cstddef>
@@ -19,7 +20,10 @@ namespace nubra::wide {
 // for the argument reductions).
 inline constexpr int kMaxWorkingLimbs = 48;
 // Limbs of a value that are not guaranteed.
-inline constexpr int kUnsureLimbs = 3;
+inline constexpr int kUnsureLimbs = 2;
+// Digits beyond the output's that the first precision keeps above the error bound: a value
+// needs a second computation only when these digits are all 9 or all 0.
+inline constexpr int kSettlingDigits = 3;
 
 struct OutputLimits {
     int fractionDigits;

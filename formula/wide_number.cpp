@@ -37,6 +37,19 @@ void ShiftUp(Whole& w, int count) {
     w.size += count;
 }
 
+// The value with the limbs of its mantissa from `from` up (the rest of the capacity is not
+// copied: most values use a small part of it).
+Wide CopyFrom(const Wide& v, int from) {
+    Wide r;
+    r.exponent = v.exponent + from;
+    r.negative = v.negative;
+    r.exact = v.exact;
+    r.mantissa.size = v.mantissa.size - from;
+    std::memcpy(r.mantissa.limb, v.mantissa.limb + from,
+                static_cast<std::size_t>(r.mantissa.size) * sizeof r.mantissa.limb[0]);
+    return r;
+}
+
 // Removes low zero limbs into the exponent so that sizes stay small.
 void Normalise(Wide& v) {
     TrimTop(v.mantissa);
@@ -72,8 +85,8 @@ Wide AddSigned(const Wide& a, const Wide& b, bool negateB, int limbs) {
     }
     // Limbs more than limbs + 2 below the larger operand's top cannot reach the result.
     const int floor = std::max(a.Top(), b.Top()) - (limbs + 2);
-    Wide x = a;
-    Wide y = b;
+    Wide x = CopyFrom(a, 0);
+    Wide y = CopyFrom(b, 0);
     y.negative = bNegative;
     const int exponent = std::max(std::min(x.exponent, y.exponent), floor);
     AlignTo(x, exponent);
@@ -183,14 +196,18 @@ Wide Abs(Wide value) {
     return value;
 }
 
-Wide Truncate(Wide value, int limbs) {
+Wide Truncate(const Wide& value, int limbs) {
     const int excess = value.mantissa.size - limbs;
-    if (excess > 0) {
-        if (DropLow(value.mantissa, excess)) value.exact = false;
-        value.exponent += excess;
-        Normalise(value);
+    if (excess <= 0) return CopyFrom(value, 0);
+    if (excess >= value.mantissa.size) {
+        Wide zero;
+        zero.exact = value.exact && value.IsZero();
+        return zero;
     }
-    return value;
+    Wide r = CopyFrom(value, excess);
+    for (int i = 0; i < excess && r.exact; ++i) r.exact = value.mantissa.limb[i] == 0;
+    Normalise(r);
+    return r;
 }
 
 Wide Add(const Wide& a, const Wide& b, int limbs) { return AddSigned(a, b, false, limbs); }
@@ -198,8 +215,13 @@ Wide Add(const Wide& a, const Wide& b, int limbs) { return AddSigned(a, b, false
 Wide Sub(const Wide& a, const Wide& b, int limbs) { return AddSigned(a, b, true, limbs); }
 
 Wide Mul(const Wide& a, const Wide& b, int limbs) {
-    const Wide x = Truncate(a, limbs);
-    const Wide y = Truncate(b, limbs);
+    // Operands that already fit are used as they are.
+    Wide cutA;
+    Wide cutB;
+    if (a.mantissa.size > limbs) cutA = Truncate(a, limbs);
+    if (b.mantissa.size > limbs) cutB = Truncate(b, limbs);
+    const Wide& x = a.mantissa.size > limbs ? cutA : a;
+    const Wide& y = b.mantissa.size > limbs ? cutB : b;
     Wide r;
     digits::Multiply(r.mantissa, x.mantissa, y.mantissa);
     r.exponent = x.exponent + y.exponent;
@@ -308,12 +330,20 @@ Wide SqrtSeed(const Wide& a) {
 Wide Sqrt(const Wide& a, int limbs) {
     if (a.IsZero()) return a;
     // Newton steps y = (y + a/y)/2 from 9 correct digits, doubling the precision each time.
+    // The precisions are halved down from the target, so that the last step, the one that
+    // costs most, is the only one at full precision.
     Wide y = SqrtSeed(a);
     const int target = limbs + 1;
+    int precisions[16];
+    int steps = 0;
+    for (int p = target;; p = p / 2 + 1) {
+        precisions[steps++] = p;
+        if (p <= 2) break;
+    }
     // The seed holds 9 digits and each step doubles them, so each step's precision suffices.
-    for (int precision = 2;; precision = std::min(2 * precision, target)) {
-        y = DivSmall(Add(y, Div(a, y, precision + 1), precision + 1), 2, precision + 1);
-        if (precision == target) break;
+    while (steps > 0) {
+        const int precision = precisions[--steps] + 1;
+        y = DivSmall(Add(y, Div(a, y, precision), precision), 2, precision);
     }
     Wide root = Truncate(y, limbs);
     root.exact = false;

@@ -53,7 +53,7 @@ void ToTruncatedText(char* out, const Wide& value, int fractionDigits, int maxIn
 
 Wide Negate(Wide value);
 Wide Abs(Wide value);
-Wide Truncate(Wide value, int limbs);
+Wide Truncate(const Wide& value, int limbs);
 
 Wide Add(const Wide& a, const Wide& b, int limbs);
 Wide Sub(const Wide& a, const Wide& b, int limbs);

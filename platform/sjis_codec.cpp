@@ -1,41 +1,14 @@
 #include "platform/sjis_codec.h"
 
-#include <iconv.h>
+#include <cstdint>
 
-#include <cerrno>
-
+#include "platform/sjis_tables.h"
 #include "platform/sjis_text.h"
 
 namespace nubra {
 namespace {
 
-const iconv_t kNoHandle = reinterpret_cast<iconv_t>(-1);
-
-// One iconv descriptor, opened once per thread and direction and closed with the thread.
-class IconvHandle {
-public:
-    IconvHandle(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
-    ~IconvHandle() {
-        if (m_cd != kNoHandle) iconv_close(m_cd);
-    }
-    IconvHandle(const IconvHandle&) = delete;
-    IconvHandle& operator=(const IconvHandle&) = delete;
-
-    iconv_t Get() const { return m_cd; }
-
-private:
-    iconv_t m_cd;
-};
-
-IconvHandle& SjisToUtf8Handle() {
-    thread_local IconvHandle handle("UTF-8", "CP932");
-    return handle;
-}
-
-IconvHandle& Utf8ToSjisHandle() {
-    thread_local IconvHandle handle("CP932", "UTF-8");
-    return handle;
-}
+namespace tables = sjis_tables;
 
 // Bytes of a well-formed UTF-8 character at the start of text, 0 when none starts there.
 std::size_t WellFormedUtf8Length(std::string_view text) {
@@ -67,57 +40,98 @@ std::size_t SjisReplacedLength(std::string_view rest) {
     return pair ? 2 : 1;
 }
 
-std::size_t Utf8ReplacedLength(std::string_view rest) {
-    const std::size_t length = WellFormedUtf8Length(rest);
-    return length == 0 ? 1 : length;
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
 }
 
-// Converts from the start of in until the first byte the descriptor refuses, appending to
-// out; returns the bytes consumed. Without a descriptor (code page 932 missing from the C
-// library) only ASCII passes, so the text still arrives with every other character replaced.
-std::size_t ConvertRun(iconv_t cd, std::string_view in, std::string& out) {
-    if (cd == kNoHandle) {
-        std::size_t n = 0;
-        while (n < in.size() && static_cast<unsigned char>(in[n]) < 0x80) ++n;
-        out.append(in.substr(0, n));
-        return n;
+// The code point of the well-formed UTF-8 character of `length` bytes at the start of text.
+std::uint32_t DecodeUtf8(std::string_view text, std::size_t length) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(static_cast<unsigned char>(text[i])); };
+    switch (length) {
+        case 1: return byte(0);
+        case 2: return (byte(0) & 0x1F) << 6 | (byte(1) & 0x3F);
+        case 3: return (byte(0) & 0x0F) << 12 | (byte(1) & 0x3F) << 6 | (byte(2) & 0x3F);
+        default: return (byte(0) & 0x07) << 18 | (byte(1) & 0x3F) << 12 | (byte(2) & 0x3F) << 6 | (byte(3) & 0x3F);
     }
-    char* src = const_cast<char*>(in.data());  // iconv's signature; the input is not written
-    std::size_t srcLeft = in.size();
-    char chunk[1024];
-    while (srcLeft > 0) {
-        char* dst = chunk;
-        std::size_t dstLeft = sizeof chunk;
-        const std::size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-        out.append(chunk, static_cast<std::size_t>(dst - chunk));
-        if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) break;
-    }
-    return in.size() - srcLeft;
 }
 
-ConvertedText Convert(iconv_t cd, std::string_view in,
-                      std::size_t (*replacedLength)(std::string_view)) {
-    ConvertedText result;
-    result.text.reserve(in.size());
-    while (!in.empty()) {
-        if (cd != kNoHandle) iconv(cd, nullptr, nullptr, nullptr, nullptr);  // fresh state
-        in.remove_prefix(ConvertRun(cd, in, result.text));
-        if (in.empty()) break;
-        result.text += '?';
-        ++result.replaced;
-        in.remove_prefix(replacedLength(in));
+// The code page 932 code of a code point: a byte below 0x100, else lead x 256 + trail;
+// kNone when it has none.
+std::uint16_t SjisCode(std::uint32_t cp) {
+    if (cp > 0xFFFF) return tables::kNone;
+    return tables::kCodes[tables::kCodeBlock[cp >> 8]][cp & 0xFF];
+}
+
+bool Dropped(std::uint32_t cp) {
+    for (std::size_t i = 0; i < tables::kDroppedRangeCount; ++i) {
+        if (cp >= tables::kDroppedCodePoints[i].first && cp <= tables::kDroppedCodePoints[i].last) return true;
     }
-    return result;
+    return false;
+}
+
+void Replace(ConvertedText& result) {
+    result.text += '?';
+    ++result.replaced;
 }
 
 }  // namespace
 
 ConvertedText SjisToUtf8(std::string_view sjis) {
-    return Convert(SjisToUtf8Handle().Get(), sjis, SjisReplacedLength);
+    ConvertedText result;
+    result.text.reserve(sjis.size() + sjis.size() / 2);
+    std::size_t i = 0;
+    while (i < sjis.size()) {
+        const auto b = static_cast<unsigned char>(sjis[i]);
+        if (const std::uint16_t cp = tables::kSingleByte[b]; cp != tables::kNone) {
+            AppendUtf8(result.text, cp);
+            ++i;
+            continue;
+        }
+        const std::uint8_t row = tables::kPairRow[b];
+        if (row != tables::kNoRow && i + 1 < sjis.size()) {
+            if (const std::uint16_t cp = tables::kPairs[row][static_cast<unsigned char>(sjis[i + 1])]; cp != tables::kNone) {
+                AppendUtf8(result.text, cp);
+                i += 2;
+                continue;
+            }
+        }
+        Replace(result);
+        i += SjisReplacedLength(sjis.substr(i));
+    }
+    return result;
 }
 
 ConvertedText Utf8ToSjis(std::string_view utf8) {
-    return Convert(Utf8ToSjisHandle().Get(), utf8, Utf8ReplacedLength);
+    ConvertedText result;
+    result.text.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const std::string_view rest = utf8.substr(i);
+        const std::size_t length = WellFormedUtf8Length(rest);
+        if (length == 0) {
+            Replace(result);
+            ++i;
+            continue;
+        }
+        const std::uint32_t cp = DecodeUtf8(rest, length);
+        i += length;
+        if (const std::uint16_t code = SjisCode(cp); code != tables::kNone) {
+            if (code >= 0x100) result.text += static_cast<char>(code >> 8);
+            result.text += static_cast<char>(code & 0xFF);
+        } else if (!Dropped(cp)) {
+            Replace(result);
+        }
+    }
+    return result;
 }
 
 }  // namespace nubra

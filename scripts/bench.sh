@@ -10,3 +10,5 @@ for b in build-bench/bin/nubra_bench_*; do
   echo "== $(basename "$b")"
   "$b" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
 done
+echo "== nubra-cli start against a trivial program"
+bench/cli_startup.sh build-bench/bin 500

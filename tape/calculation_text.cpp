@@ -7,7 +7,7 @@
 
 namespace nubra {
 
-std::string CalculationText(const Tape& tape, int cursor, int makerStyle) {
+LineRange CalculationRange(const Tape& tape, int cursor) {
     if (tape.Count() == 0) return {};
     int first = 0;
     for (int i = std::min(cursor, tape.Count()) - 1; i >= 0; --i) {
@@ -23,6 +23,11 @@ std::string CalculationText(const Tape& tape, int cursor, int makerStyle) {
             break;
         }
     }
+    return {first, last};
+}
+
+std::string CalculationText(const Tape& tape, int cursor, int makerStyle) {
+    const auto [first, last] = CalculationRange(tape, cursor);
     std::string text;
     for (int i = first; i <= last; ++i) text += RenderLine(tape.Line(i), makerStyle) + "\r\n";
     if (!text.empty() && text.back() == '\n') text.pop_back();

@@ -16,16 +16,11 @@ bool IsTotalCode(int code) {
 
 // Lines of a recalculation show their text and the code's mark with " <<"; a first-run
 // total keeps its separators.
+constexpr std::string_view kRecalculationMarker = " <<";
+
 std::string RecalculationNumber(std::string_view text, int code, int kind) {
     const bool separated = kind == kKindFirstRun && IsTotalCode(code) && !text.empty();
     return separated ? SeparatedNumber(text) : std::string(text);
-}
-
-std::string RecalculationLine(std::string_view text, int code, int kind, int makerStyle) {
-    std::string line = RecalculationNumber(text, code, kind);
-    line += LineMark(code, makerStyle);
-    line += " <<";
-    return line;
 }
 
 // Only number lines are cleaned up: an overflow value keeps its padding zeros, and a line
@@ -134,6 +129,17 @@ std::string_view LineMark(int code, int makerStyle) {
     return {};
 }
 
+std::optional<int> CodeOfMark(std::string_view mark) {
+    if (mark.empty()) return std::nullopt;
+    for (const int makerStyle : {kMakerSharp, kMakerCasio}) {
+        if (mark == LineMark(opcode::kClear, makerStyle)) return opcode::kClear;
+    }
+    for (const CodeMark& entry : kLineMarks) {
+        if (entry.mark == mark) return entry.code;
+    }
+    return std::nullopt;
+}
+
 std::string_view ConstantOperatorMark(int operatorCode) {
     switch (operatorCode) {
         case opcode::kPlus:
@@ -149,24 +155,25 @@ std::string_view ConstantOperatorMark(int operatorCode) {
     }
 }
 
+LineColumns ColumnsOfLine(std::string_view text, int code, int kind, int makerStyle) {
+    if (kind == kKindRecalcInfo || kind == kKindFirstRun) {
+        return {{}, RecalculationNumber(text, code, kind), {}, LineMark(code, makerStyle), kRecalculationMarker};
+    }
+    return {Prefix(code), NumberColumn(text, code), Suffix(code), LineMark(code, makerStyle), Marker(code, kind)};
+}
+
 std::string RenderLine(std::string_view text, int code, int kind, int makerStyle,
                        std::size_t capacity) {
-    std::string line;
-    if (kind == kKindRecalcInfo || kind == kKindFirstRun) {
-        line = RecalculationLine(text, code, kind, makerStyle);
-    } else {
-        line = std::string(Prefix(code)) + NumberColumn(text, code) + Suffix(code);
-        line += LineMark(code, makerStyle);
-        line += Marker(code, kind);
-    }
+    const LineColumns columns = ColumnsOfLine(text, code, kind, makerStyle);
+    std::string line = std::string(columns.prefix) + columns.number + columns.suffix;
+    line += columns.mark;
+    line += columns.marker;
     return capacity == 0 ? std::string() : CutToBytes(line, capacity - 1);
 }
 
 RenderedNumber RenderedNumberOf(const TapeLine& line) {
-    if (line.kind == kKindRecalcInfo || line.kind == kKindFirstRun) {
-        return {{}, RecalculationNumber(line.Text(), line.code, line.kind)};
-    }
-    return {Prefix(line.code), NumberColumn(line.Text(), line.code)};
+    const LineColumns columns = ColumnsOfLine(line.Text(), line.code, line.kind, kMakerSharp);
+    return {columns.prefix, columns.number};
 }
 
 std::string RenderLine(const TapeLine& line, int makerStyle, std::size_t capacity) {

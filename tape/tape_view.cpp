@@ -158,19 +158,20 @@ std::vector<TapeViewRow> TapeView::VisibleRows(const Tape& tape, int makerStyle,
     return rows;
 }
 
+bool TwoColourRule::IsRed(int code, int kind) {
+    if (code == mark::kTaxAmountExcluded) return true;
+    if (kind == kKindSetting || IsSignChangeCode(code)) return false;
+    const bool red = m_afterMinus && IsAmountCode(code);
+    m_afterMinus = code == opcode::kMinus;
+    return red;
+}
+
 std::vector<bool> RedLines(const Tape& tape, int first, int count) {
     std::vector<bool> red(static_cast<std::size_t>(std::max(count, 0)), false);
-    bool afterMinus = false;
+    TwoColourRule rule;
     for (int i = 0; i < count; ++i) {
         const TapeLine& line = tape.Line(first + i);
-        if (line.code == mark::kTaxAmountExcluded) {
-            red[i] = true;
-        } else if (line.kind == kKindSetting || IsSignChangeCode(line.code)) {
-            continue;
-        } else {
-            red[i] = afterMinus && IsAmountCode(line.code);
-            afterMinus = line.code == opcode::kMinus;
-        }
+        red[i] = rule.IsRed(line.code, line.kind);
     }
     return red;
 }

@@ -90,8 +90,18 @@ private:
     TapeScrollBar m_scrollBar;
 };
 
-// The two-colour rule over the drawn lines: a line after a "−" line is subtracted and red;
-// setting lines and sign changes pass the state on; tax-excluded amounts are always red.
+// The two-colour rule, line after line from the first line drawn: a line after a "−" line is
+// subtracted and red; setting lines and sign changes pass the state on; tax-excluded amounts
+// are always red.
+class TwoColourRule {
+public:
+    bool IsRed(int code, int kind);
+
+private:
+    bool m_afterMinus = false;
+};
+
+// The rule over the drawn lines.
 std::vector<bool> RedLines(const Tape& tape, int first, int count);
 
 }  // namespace nubra

@@ -29,6 +29,8 @@ InstanceMessage MessageFor(InstanceRequest request) {
             return {kMessageSystemCommand, kSystemCommandRestore, kMoveToCornerParameter};
         case InstanceRequest::Close:
             return {kMessageClose, 0, 0};
+        case InstanceRequest::SkinLibraryChanged:
+            return {kMessageSkinLibraryChanged, 0, 0};
     }
     return {};
 }
@@ -54,6 +56,7 @@ std::optional<InstanceRequest> DecodeInstanceRecord(std::span<const unsigned cha
                                   static_cast<std::int32_t>(WordAt(record, 12))};
     if (message.id == kMessageRestoreFromTray) return InstanceRequest::RestoreFromTray;
     if (message.id == kMessageClose) return InstanceRequest::Close;
+    if (message.id == kMessageSkinLibraryChanged) return InstanceRequest::SkinLibraryChanged;
     if (message.id == kMessageSystemCommand && message.firstParameter == kSystemCommandRestore &&
         message.secondParameter == kMoveToCornerParameter) {
         return InstanceRequest::MoveToCornerAndRestore;

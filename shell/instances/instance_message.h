@@ -1,6 +1,7 @@
 // The one small record that one instance sends to another over its local socket. Its ids
 // and parameters are the values of the window messages the instances exchange (WM_USER + 1;
-// WM_SYSCOMMAND with SC_RESTORE and 123; WM_CLOSE), so a record means what that message means.
+// WM_SYSCOMMAND with SC_RESTORE and 123; WM_CLOSE), so a record means what that message means;
+// WM_USER + 2 is this program's own: skins were installed into the library.
 #pragma once
 
 #include <array>
@@ -15,9 +16,11 @@ enum class InstanceRequest {
     RestoreFromTray,         // a starting instance: the main instance shows itself if it is hidden
     MoveToCornerAndRestore,  // a child's MoveToCenter: the main window to (10, 10), restored
     Close,                   // the main instance at its exit: a child closes its main window
+    SkinLibraryChanged,      // a process installed skin packages: an open skin chooser lists them
 };
 
 inline constexpr std::uint32_t kMessageRestoreFromTray = 1025;  // WM_USER + 1
+inline constexpr std::uint32_t kMessageSkinLibraryChanged = 1026;  // WM_USER + 2
 inline constexpr std::uint32_t kMessageSystemCommand = 0x0112;  // WM_SYSCOMMAND
 inline constexpr std::uint32_t kMessageClose = 0x0010;          // WM_CLOSE
 inline constexpr std::uint32_t kSystemCommandRestore = 0xF120;  // SC_RESTORE

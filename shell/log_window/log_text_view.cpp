@@ -141,6 +141,19 @@ std::string LogTextView::SelectedText() const {
     return selected;
 }
 
+std::string LogTextView::SelectedLines(int& firstLine) const {
+    const Position from = std::min(m_anchor, m_cursor);
+    const Position to = std::max(m_anchor, m_cursor);
+    const int last = to.offset == 0 && to.line > from.line ? to.line - 1 : to.line;
+    firstLine = from.line;
+    std::string lines;
+    for (int index = from.line; index <= last; ++index) {
+        if (index > from.line) lines += "\r\n";
+        lines.append(Line(index));
+    }
+    return lines;
+}
+
 void LogTextView::SelectAll() {
     m_anchor = {};
     m_cursor = {std::max(LineCount() - 1, 0), static_cast<int>(Line(LineCount() - 1).size())};

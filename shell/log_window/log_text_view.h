@@ -30,6 +30,9 @@ public:
     bool HasSelection() const { return m_anchor != m_cursor; }
     // The selected text, Shift-JIS with CR LF between lines.
     std::string SelectedText() const;
+    // The lines the selection touches, whole, CR LF between (a selection that ends at the very
+    // start of a line leaves that line out); firstLine gets the index of the first of them.
+    std::string SelectedLines(int& firstLine) const;
     void SelectAll();
     void Copy() const;
 

@@ -1,5 +1,5 @@
 // TfrmLogView, the log viewer ("ログ表示 :F4"): the operation log file followed by the tape
-// not yet in it, read-only, with reload, copy, print and save of all or a selection, the
+// not yet in it, read-only, with reload, copy, print, save and export of all or a selection, the
 // deletion of the older half or all of the file, and the switch that keeps the tape in the
 // log at exit. log_window.cpp: controls, layout, loading, keys, life; log_window_menus.cpp:
 // the menus.
@@ -12,6 +12,7 @@
 
 #include "shell/menus/qt_secondary_window.h"
 #include "shell/ui/drag_mover.h"
+#include "shell/ui/export_output.h"
 #include "shell/ui/status_bar.h"
 
 namespace nubra {
@@ -67,6 +68,7 @@ private:
     void BuildMainMenu();
     void BuildContextMenu();
     void PrintOrSave(bool selection, bool print);
+    void Export(bool selection, ExportFormat format);
 
     TfrmMain& m_main;
     ProgramState& m_state;

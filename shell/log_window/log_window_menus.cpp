@@ -1,6 +1,6 @@
-// TfrmLogView: the main menu (folder, save, print, delete, close; font size and the log
-// switch; help) and the context menu of the text (select all, copy, popup, print or save the
-// selection).
+// TfrmLogView: the main menu (folder, save, export, print, delete, close; font size and the
+// log switch; help) and the context menu of the text (select all, copy, popup, print, save or
+// export the selection).
 #include <QDesktopServices>
 #include <QFile>
 #include <QMenuBar>
@@ -40,6 +40,12 @@ void TfrmLogView::BuildMainMenu() {
     connect(file->addAction(u"フォルダを開く (&F)"_qs), &QAction::triggered, this,
             [this] { OpenLocalFolder(m_state.Paths().Get(PathKind::SystemFolder)); });
     connect(file->addAction(u"名前を付けて保存 (&S)"_qs), &QAction::triggered, this, [this] { PrintOrSave(false, false); });
+    QAction* csv = file->addAction(u"CSV形式で書き出し (&C)"_qs);
+    csv->setObjectName(u"ExportCsv"_qs);
+    connect(csv, &QAction::triggered, this, [this] { Export(false, ExportFormat::Csv); });
+    QAction* html = file->addAction(u"HTML形式で書き出し (&W)"_qs);
+    html->setObjectName(u"ExportHtml"_qs);
+    connect(html, &QAction::triggered, this, [this] { Export(false, ExportFormat::Html); });
     connect(file->addAction(u"印刷 (&P)"_qs), &QAction::triggered, this, [this] { PrintOrSave(false, true); });
     file->addSeparator();
     connect(file->addAction(u"ログを半分削除 (&H)"_qs), &QAction::triggered, this, &TfrmLogView::DeleteOlderHalf);
@@ -86,9 +92,15 @@ void TfrmLogView::BuildContextMenu() {
     connect(print, &QAction::triggered, this, [this] { PrintOrSave(true, true); });
     QAction* save = m_contextMenu.addAction(u"選択範囲を保存(&H)"_qs);
     connect(save, &QAction::triggered, this, [this] { PrintOrSave(true, false); });
+    QAction* csv = m_contextMenu.addAction(u"選択範囲をCSV形式で書き出し"_qs);
+    csv->setObjectName(u"ExportSelectionCsv"_qs);
+    connect(csv, &QAction::triggered, this, [this] { Export(true, ExportFormat::Csv); });
+    QAction* html = m_contextMenu.addAction(u"選択範囲をHTML形式で書き出し"_qs);
+    html->setObjectName(u"ExportSelectionHtml"_qs);
+    connect(html, &QAction::triggered, this, [this] { Export(true, ExportFormat::Html); });
     m_contextMenu.addSeparator();
     m_contextMenu.addAction(u"メニューを閉じる(&X)"_qs);
-    m_selectionActions = {copy, popup, print, save};
+    m_selectionActions = {copy, popup, print, save, csv, html};
     connect(&m_contextMenu, &QMenu::aboutToShow, this, [this] {
         const bool selection = m_text->HasSelection();
         for (QAction* action : m_selectionActions) action->setEnabled(selection);
@@ -98,6 +110,14 @@ void TfrmLogView::BuildContextMenu() {
 void TfrmLogView::PrintOrSave(bool selection, bool print) {
     const std::string text = selection ? m_text->SelectedText() : m_text->Text();
     PrintOrSaveText(this, text, print ? TextOutput::Print : TextOutput::Save, LineTrim::Leading);
+    m_text->setFocus();
+}
+
+void TfrmLogView::Export(bool selection, ExportFormat format) {
+    if (selection && !m_text->HasSelection()) return;
+    int firstLine = 0;
+    const std::string text = selection ? m_text->SelectedLines(firstLine) : m_text->Text();
+    SaveExport(this, LogExportLines(text, firstLine + 1), format, u"ログ"_qs);
     m_text->setFocus();
 }
 

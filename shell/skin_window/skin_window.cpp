@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <optional>
 
 #include "display/jpeg_file.h"
 #include "display/skin_files.h"
@@ -64,6 +65,9 @@ TfrmSkinCh::TfrmSkinCh(TfrmMain& main, WindowRegistry& registry)
     LayOutColumns();
     ShowStoredNames();
     ApplyModeView();
+    connect(&main, &TfrmMain::skinLibraryChanged, this, [this] {
+        if (CustomMode()) RelistKeepingSelection();
+    });
 }
 
 TfrmSkinCh::~TfrmSkinCh() {
@@ -234,6 +238,17 @@ void TfrmSkinCh::Relist() {
     if (!m_entries.empty()) m_list->selectRow(0);
     LayOutColumns();
     Select();
+}
+
+// The list read again while the user may be looking at it: the chosen skin stays chosen.
+void TfrmSkinCh::RelistKeepingSelection() {
+    const int row = SelectedRow();
+    const std::optional<SkinListEntry> chosen = row >= 0 ? std::optional(m_entries[row]) : std::nullopt;
+    Relist();
+    if (!chosen) return;
+    for (int i = 0; i < static_cast<int>(m_entries.size()); ++i) {
+        if (m_entries[i].title == chosen->title && m_entries[i].author == chosen->author) SelectRow(i);
+    }
 }
 
 std::string TfrmSkinCh::SelectedFolder() const {

@@ -82,6 +82,7 @@ private:
     void ApplyModeView();
     void LayOutColumns();
     void Relist();
+    void RelistKeepingSelection();
     void Select();
     void ShowPreview(const std::string& folder);
     void ShowStoredNames();

@@ -18,6 +18,7 @@
 #include "shell/menus/qt_secondary_window.h"
 #include "shell/tape_window_settings.h"
 #include "shell/ui/drag_mover.h"
+#include "shell/ui/export_output.h"
 #include "shell/ui/status_bar.h"
 #include "tape/tape_view.h"
 
@@ -118,6 +119,8 @@ private:
 
     // tape_window_menus.cpp
     void BuildMainMenu();
+    void BuildExportItems(QMenu& file);
+    void Export(bool calculation, ExportFormat format);
     void BuildGridMenu();
     void RefreshMenuChecks();
     void ShowGridMenu(QPoint globalPosition);

@@ -1,5 +1,5 @@
-// TfrmKenzan: the main menu (close, the settings of the window and of the tape, help) and the
-// owner-drawn grid menu (auto scroll, popups, change, add, delete).
+// TfrmKenzan: the main menu (export, close, the settings of the window and of the tape, help)
+// and the owner-drawn grid menu (auto scroll, popups, change, add, delete).
 #include <QActionGroup>
 #include <QDesktopServices>
 #include <QFile>
@@ -11,6 +11,7 @@
 #include "shell/menus/menu_from_table.h"
 #include "shell/tape_window/tape_grid_view.h"
 #include "shell/tape_window/tape_window.h"
+#include "shell/ui/export_output.h"
 #include "shell/ui/popup_outside.h"
 #include "shell/ui/program_state.h"
 #include "shell/windows/window_kinds.h"
@@ -42,6 +43,8 @@ QAction* AddTagged(QMenu& menu, const QString& caption, int tag) {
 
 void TfrmKenzan::BuildMainMenu() {
     QMenu* file = menuBar()->addMenu(u"ファイル(&F)"_qs);
+    BuildExportItems(*file);
+    file->addSeparator();
     connect(file->addAction(u"閉じる (&X)"_qs), &QAction::triggered, this, &QWidget::close);
 
     QMenu* options = menuBar()->addMenu(u"設定(&O)"_qs);
@@ -98,6 +101,40 @@ void TfrmKenzan::BuildMainMenu() {
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder + kHelpPage));
     });
     m_grid->SetSettingColours(m_settings.settingColours);
+}
+
+// The whole tape, or the calculation of the cursor line as the popups take it.
+void TfrmKenzan::BuildExportItems(QMenu& file) {
+    struct Item {
+        QString caption;
+        const char16_t* name;
+        bool calculation;
+        ExportFormat format;
+    };
+    const Item items[] = {
+        {u"CSV形式で書き出し (&C)"_qs, u"ExportCsv", false, ExportFormat::Csv},
+        {u"HTML形式で書き出し (&W)"_qs, u"ExportHtml", false, ExportFormat::Html},
+        {u"カーソル行の計算をCSV形式で書き出し"_qs, u"ExportSelectionCsv", true, ExportFormat::Csv},
+        {u"カーソル行の計算をHTML形式で書き出し"_qs, u"ExportSelectionHtml", true, ExportFormat::Html},
+    };
+    for (const Item& item : items) {
+        QAction* action = file.addAction(item.caption);
+        action->setObjectName(QString::fromUtf16(item.name));
+        connect(action, &QAction::triggered, this, [this, item] { Export(item.calculation, item.format); });
+        if (item.calculation) {
+            connect(&file, &QMenu::aboutToShow, action, [this, action] {
+                action->setEnabled(m_memory.view.cursor > 0 && GetTape().Contains(m_memory.view.cursor));
+            });
+        }
+    }
+}
+
+void TfrmKenzan::Export(bool calculation, ExportFormat format) {
+    const Tape& tape = GetTape();
+    const LineRange range = calculation ? CalculationRange(tape, m_memory.view.cursor) : LineRange{1, tape.LastIndex()};
+    if (calculation && !(m_memory.view.cursor > 0 && tape.Contains(m_memory.view.cursor))) return;
+    SaveExport(this, TapeExportLines(tape, range.first, range.last, m_state.Engine().Config().makerStyle), format,
+               u"テープ"_qs);
 }
 
 void TfrmKenzan::BuildGridMenu() {

@@ -114,6 +114,8 @@ signals:
     void lcdRefreshRequested();
     // Another skin was applied: the LCD's areas may have other heights.
     void skinApplied();
+    // Another process installed skins into the library: an open skin chooser lists them.
+    void skinLibraryChanged();
 
 protected:
     bool event(QEvent* event) override;

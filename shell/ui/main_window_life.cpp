@@ -95,6 +95,7 @@ void TfrmMain::AnswerRequest(InstanceRequest request) {
             showNormal();
             return;
         case InstanceRequest::Close: close(); return;
+        case InstanceRequest::SkinLibraryChanged: emit skinLibraryChanged(); return;
     }
 }
 

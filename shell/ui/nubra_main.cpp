@@ -36,6 +36,8 @@ int main(int argc, char* argv[]) {
     displayGuard.reset();
     nubra::TerminationSignals endSignals;
     QCoreApplication::setApplicationName(u"Nubra"_qs);
+    // The desktop matches the windows to the installed entry nubra.desktop and takes its icon.
+    QGuiApplication::setDesktopFileName(u"nubra"_qs);
     nubra::InstallFontSubstitutions();
 
     nubra::DataPaths& paths = preparation.Paths();

@@ -62,25 +62,37 @@ int PaintRollPaper(QPrinter& printer, const std::vector<std::string>& lines) {
     return page;
 }
 
-bool SaveRollPaper(const QString& path, const std::vector<std::string>& lines, bool utf8) {
-    const std::string file = RollPaperFile(lines);
-    const QByteArray bytes = utf8 ? SjisToQString(file).toUtf8() : QByteArray::fromStdString(file);
+bool ReplaceFileWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly)) return false;
     out.write(bytes);
     return out.commit();
 }
 
+QString AskSavePath(QWidget* parent, const QString& caption, const QString& suffix, const QStringList& filters,
+                    QString* chosenFilter) {
+    QFileDialog dialog(parent, caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    dialog.setNameFilters(filters);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (chosenFilter) *chosenFilter = dialog.selectedNameFilter();
+    return dialog.selectedFiles().front();
+}
+
+bool SaveRollPaper(const QString& path, const std::vector<std::string>& lines, bool utf8) {
+    const std::string file = RollPaperFile(lines);
+    return ReplaceFileWhole(path, utf8 ? SjisToQString(file).toUtf8() : QByteArray::fromStdString(file));
+}
+
 void PrintOrSaveText(QWidget* parent, std::string_view text, TextOutput mode, LineTrim trim) {
     if (text.empty()) return;
     const std::vector<std::string> lines = RollPaperLines(text, trim);
     if (mode == TextOutput::Save) {
-        QFileDialog dialog(parent, u"名前を付けて保存"_qs);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(u"txt"_qs);
-        dialog.setNameFilters({kShiftJisFilter, kUtf8Filter});
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-        if (!SaveRollPaper(dialog.selectedFiles().front(), lines, dialog.selectedNameFilter() == kUtf8Filter)) {
+        QString filter;
+        const QString path = AskSavePath(parent, u"名前を付けて保存"_qs, u"txt"_qs, {kShiftJisFilter, kUtf8Filter}, &filter);
+        if (path.isEmpty()) return;
+        if (!SaveRollPaper(path, lines, filter == kUtf8Filter)) {
             QMessageBox::warning(parent, u"Nubra"_qs, u"ファイルを保存できませんでした。"_qs);
         }
         return;

@@ -3,7 +3,9 @@
 // Shift-JIS (or UTF-8) lines with CR LF.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,15 @@ enum class TextOutput { Print = 1, Save = 2 };
 // Paints the lines on the printer's pages (A4 portrait is set first). Returns the pages begun,
 // 0 when the printer could not start.
 int PaintRollPaper(QPrinter& printer, const std::vector<std::string>& lines);
+
+// Replaces the file whole (written aside, then renamed over it). False when it could not be
+// written; the old file is then left as it was.
+bool ReplaceFileWhole(const QString& path, const QByteArray& bytes);
+
+// The save dialog: the path chosen, empty when cancelled. chosenFilter, when given, gets the
+// name filter the user picked.
+QString AskSavePath(QWidget* parent, const QString& caption, const QString& suffix, const QStringList& filters,
+                    QString* chosenFilter = nullptr);
 
 // Replaces the file whole with the lines; utf8 converts them from Shift-JIS. False when it
 // could not be written (nothing is left half-written).

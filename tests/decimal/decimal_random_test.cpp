@@ -8,6 +8,7 @@
 #include <string>
 
 #include "decimal/decimal.h"
+#include "decimal/decimal_digits.h"
 
 namespace nubra {
 namespace {
@@ -230,6 +231,42 @@ TEST(DecimalRandomTest, FormulaSizedQuotientsAndRootsBracketTheExactValue) {
 
         DecimalMul(out, sizeof out, x.substr(0, 105), y.substr(0, 105));
         ASSERT_EQ(std::string(out), SchoolMultiply(x.substr(0, 105), y.substr(0, 105)));
+    }
+}
+
+// The digit engine's products at every operand length up to its capacity, on both sides of the
+// length where it changes method: the schoolbook product digit for digit, and a refusal when
+// the product would not fit.
+TEST(DecimalRandomTest, DigitEngineProductsOfEveryLength) {
+    Generator gen(917);
+    std::string text(digits::kMaxDecimalDigits + 1, '\0');
+    for (int i = 0; i < 150; ++i) {
+        const std::string x = RandomDigits(gen, gen.Uniform(1, digits::kMaxDecimalDigits / 2));
+        const std::string y = RandomDigits(gen, gen.Uniform(250, digits::kMaxDecimalDigits / 2));
+        digits::Whole wx, wy, product;
+        ASSERT_TRUE(digits::FromDigits(wx, x));
+        ASSERT_TRUE(digits::FromDigits(wy, y));
+        ASSERT_TRUE(digits::Multiply(product, wx, wy)) << x << " * " << y;
+        const int n = digits::ToDigits(product, text.data());
+        ASSERT_EQ(text.substr(0, static_cast<std::size_t>(n)), SchoolMultiply(x, y)) << x << " * " << y;
+    }
+    // Products of nines at the capacity (1152 digits) and one digit beyond it, with the shorter
+    // operand in reach of either method.
+    struct Edge {
+        int xNines;
+        int yNines;
+    };
+    for (const Edge& edge : {Edge{324, 828}, Edge{324, 829}, Edge{576, 576}, Edge{576, 577}}) {
+        const std::string x(static_cast<std::size_t>(edge.xNines), '9');
+        const std::string y(static_cast<std::size_t>(edge.yNines), '9');
+        digits::Whole wx, wy, product;
+        ASSERT_TRUE(digits::FromDigits(wx, x));
+        ASSERT_TRUE(digits::FromDigits(wy, y));
+        const bool fits = edge.xNines + edge.yNines <= digits::kMaxDecimalDigits;
+        ASSERT_EQ(digits::Multiply(product, wx, wy), fits) << edge.xNines << " x " << edge.yNines << " nines";
+        if (!fits) continue;
+        const int n = digits::ToDigits(product, text.data());
+        EXPECT_EQ(text.substr(0, static_cast<std::size_t>(n)), SchoolMultiply(x, y));
     }
 }
 

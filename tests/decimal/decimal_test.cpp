@@ -152,6 +152,16 @@ TEST_F(DecimalTest, DivisionTable) {
     }
 }
 
+// Whole quotients where the estimate of a quotient limb from the leading limbs is one too
+// large and the long division must add the divisor back: the divisor's lower limbs (the 18
+// nines) make 12345 x divisor exceed the dividend by 12345 x (10^18 - 1).
+TEST_F(DecimalTest, DivisionCorrectsAQuotientLimbThatIsOneTooLarge) {
+    DecimalLimitsGuard wholeQuotients(105, 0);
+    const std::string divisor = "5" + Repeat('0', 35) + Repeat('9', 18);
+    EXPECT_EQ(Div("61725" + Repeat('0', 53), divisor), "12344");
+    EXPECT_EQ(Div("61725" + Repeat('0', 53), "5" + Repeat('0', 53)), "12345");
+}
+
 TEST_F(DecimalTest, DivisionByZeroSetsTheFlag) {
     const char* zeroDivisors[] = {"0", "-0.000", "", "0.000000000000000000001", "-0.0000000000000000000000009"};
     for (const char* y : zeroDivisors) {

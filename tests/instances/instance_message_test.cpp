@@ -16,7 +16,7 @@ namespace {
 TEST(InstanceRecord, EveryRequestReadsBackAsItself) {
     for (const InstanceRequest request :
          {InstanceRequest::RestoreFromTray, InstanceRequest::MoveToCornerAndRestore,
-          InstanceRequest::Close}) {
+          InstanceRequest::Close, InstanceRequest::SkinLibraryChanged}) {
         EXPECT_EQ(DecodeInstanceRecord(EncodeInstanceRecord(MessageFor(request))), request);
     }
 }

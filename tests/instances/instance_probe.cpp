@@ -1,7 +1,7 @@
 // A stand-in for the calculator in the instance tests: it goes through the instance steps of
 // the start-up and exit in the calculator's order, with stdout lines in place of windows.
 //
-// Lines written: "role main|child", "pid <n>", "listening", "request restore|move|close",
+// Lines written: "role main|child", "pid <n>", "listening", "request restore|move|close|skins",
 // "posted move <1|0>", "exit". Lines read from stdin: "move" (a child asks the main instance
 // to come to the corner), "exit" (close the main window).
 #include <unistd.h>
@@ -30,6 +30,8 @@ const char* NameOf(nubra::InstanceRequest request) {
             return "move";
         case nubra::InstanceRequest::Close:
             return "close";
+        case nubra::InstanceRequest::SkinLibraryChanged:
+            return "skins";
     }
     return "?";
 }

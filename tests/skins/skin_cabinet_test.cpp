@@ -3,6 +3,7 @@
 // nothing anywhere (the library included) and leaves no temporary folder behind.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -129,7 +130,7 @@ TEST_P(HostileCabinetTest, InstallsNothingAndWritesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, HostileCabinetTest, ::testing::ValuesIn(HostileCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(SkinCabinetTest, RefusesAFolderThatIsALinkOutOfTheLibrary) {
     fs::create_directories(root.Outside());
@@ -151,6 +152,24 @@ TEST(CabinetNameTest, TakesOneLibraryFolderAndAFileName) {
     ASSERT_TRUE(sjis);
     EXPECT_EQ(sjis->folder, "DGN_\x83\x5c");
     EXPECT_FALSE(CheckCabinetName("DGN_\x83\x5c"));
+}
+
+// A package as a skin author makes it with the distribution's cabinet tool: MSZIP-compressed
+// blocks, several of them for a full-size bitmap, the names with the tool's own separators.
+TEST_F(SkinCabinetTest, UnpacksACompressedPackageMadeByTheCabinetTool) {
+    std::string bitmap;
+    for (int i = 0; i < 120000; ++i) bitmap += static_cast<char>((i * 7 + i / 251) % 256);
+    test::WriteTestFile(root.tmp.Path("src/BTN_amy_Zip/imgButtonUp.bmp"), bitmap);
+    test::WriteTestFile(root.tmp.Path("src/BTN_amy_Zip/option.ini"), "[Skin]\r\nButtonCompound=1\r\n");
+    const std::string cab = root.tmp.Path("zip.cab");
+    const std::string command = "cd '" + root.tmp.Path("src") + "' && gcab -c -z '" + cab +
+                                "' BTN_amy_Zip/imgButtonUp.bmp BTN_amy_Zip/option.ini";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const CabinetInstall install = ExtractSkinCabinet(*MakeMspackCabinetReader(), cab, root.paths);
+    ASSERT_TRUE(install.installed) << install.error;
+    EXPECT_EQ(install.folders, std::vector<std::string>{"BTN_amy_Zip"});
+    EXPECT_EQ(test::ReadTestFile(Library() + "BTN_amy_Zip/imgButtonUp.bmp"), bitmap);
+    EXPECT_EQ(test::ReadTestFile(Library() + "BTN_amy_Zip/option.ini"), "[Skin]\r\nButtonCompound=1\r\n");
 }
 
 TEST_F(SkinCabinetTest, CommandLineInstallsPackagesAndPrefixedFolders) {

@@ -1,5 +1,6 @@
 // The log viewer on the offscreen platform, opened through the calculator's real menus: the
-// file followed by the tape, reload, deleting the older half or all, its keys and settings.
+// file followed by the tape, reload, deleting the older half or all, its keys and settings,
+// the exports.
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -12,6 +13,7 @@
 #include "shell/log_window/log_window_plug.h"
 #include "shell/menus/calculator_menus.h"
 #include "shell/windows/window_kinds.h"
+#include "tests/window/export_dialog.h"
 #include "tests/window/window_fixture.h"
 
 namespace nubra::testing {
@@ -154,6 +156,42 @@ TEST_F(LogWindowTest, TheKeepLogSwitchIsWrittenAtOnceAndTheFontSizeAtClosing) {
     SettingsFile stored;
     stored.Open(m_paths->Get(PathKind::SettingsFile));
     EXPECT_EQ(stored.Read(settings::kLogFontSize), 20);
+}
+
+TEST_F(LogWindowTest, TheLogAndTheSelectionAreExportedAsCsvAndHtml) {
+    WriteLog(u"メモ, \"見積\"\r\n1,000 －　 　\r\n300 ＝　 　\r\n"_qs);
+    OpenProgram();
+    Type(u"2+3="_qs);
+    TfrmLogView& log = OpenLog();
+    QTemporaryDir files;
+
+    const QString csv = QString::fromUtf8(RunExport(log, "ExportCsv", files.filePath(u"log.csv"_qs)).written);
+    EXPECT_TRUE(csv.startsWith(kExportCsvHeader + u"1,\"メモ, \"\"見積\"\"\",,\r\n2,1000,－,\r\n3,300,＝,\r\n"_qs))
+        << csv.toStdString();
+    EXPECT_TRUE(csv.contains(u",2,＋,\r\n"_qs)) << "the tape not yet in the file follows";
+
+    QTest::keyClick(&log.TextArea(), Qt::Key_A, Qt::ControlModifier);
+    const QStringList rows = PageRows(RunExport(log, "ExportSelectionHtml", files.filePath(u"log.html"_qs)).written);
+    ASSERT_GE(rows.size(), 3);
+    EXPECT_EQ(rows[0], u"1:メモ, \"見積\""_qs);
+    EXPECT_EQ(rows[2], u"3:|300| ＝　 　"_qs) << "subtracted, red";
+}
+
+TEST_F(LogWindowTest, APartSelectionExportsTheWholeLinesItTouches) {
+    WriteLog(u"memo\r\n1,000 －　 　\r\n300 ＝　 　\r\n400 ＋　 　"_qs);
+    OpenProgram();
+    TfrmLogView& log = OpenLog();
+    QWidget* text = log.TextArea().viewport();
+    const int lineHeight = log.TextArea().fontMetrics().height();
+    ASSERT_EQ(log.TextArea().TopLine(), 0) << "every line in view";
+    // From inside the second line to inside the third.
+    QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(text->width() - 30, lineHeight + lineHeight / 2));
+    QTest::mouseClick(text, Qt::LeftButton, Qt::ShiftModifier, QPoint(text->width() - 30, 2 * lineHeight + lineHeight / 2));
+    ASSERT_TRUE(log.TextArea().HasSelection());
+    QTemporaryDir files;
+    const QString csv =
+        QString::fromUtf8(RunExport(log, "ExportSelectionCsv", files.filePath(u"part.csv"_qs)).written);
+    EXPECT_EQ(csv, kExportCsvHeader + u"2,1000,－,\r\n3,300,＝,\r\n"_qs);
 }
 
 }  // namespace

@@ -3,20 +3,24 @@
 // (the calculator's pixels and the [Skin] names), a mixed skin's pressed keys and label
 // colours, clearing, saving a set, renaming and deleting (main instance only), the old
 // combinations, the previews, the keys and the stored settings, and the time it takes.
+#include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPainter>
+#include <QProcess>
+#include <QUrl>
 
 #include "display/jpeg_file.h"
 #include "platform/qt_text.h"
 #include "settings/settings_schema.h"
+#include "shell/instances/instance_session.h"
 #include "shell/menus/calculator_menus.h"
 #include "shell/skin_window/current_skin_panel.h"
 #include "shell/skin_window/skin_window.h"
 #include "shell/skin_window/skin_window_plug.h"
 #include "shell/windows/window_kinds.h"
 #include "skins/skin_parts.h"
+#include "tests/support/cabinet_writer.h"
 #include "tests/support/temp_folder.h"
 #include "tests/window/window_fixture.h"
 
@@ -28,6 +32,24 @@ QImage Filled(int width, int height, QColor colour) {
     image.fill(colour);
     return image;
 }
+
+// Takes the addresses the program hands to the desktop instead of opening them.
+class OpenedAddresses : public QObject {
+    Q_OBJECT
+
+public:
+    OpenedAddresses() {
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+    }
+    ~OpenedAddresses() override {
+        for (const char* scheme : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    std::vector<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened.push_back(url); }
+};
 
 class SkinWindowTest : public WindowTest {
 protected:
@@ -361,7 +383,7 @@ TEST_F(SkinWindowTest, KeysSortAndStoredSettings) {
     EXPECT_EQ(state->Settings().Read(settings::kCustomSkinType), 1);
 }
 
-TEST_F(SkinWindowTest, OpensQuicklyOnALargeLibrary) {
+TEST_F(SkinWindowTest, ListsEverySkinOfALargeLibrary) {
     const QImage preview = Filled(115, 169, Qt::white);
     for (int i = 0; i < 200; ++i) {
         const std::string name = "PNL_author_Skin" + std::to_string(i);
@@ -369,16 +391,86 @@ TEST_F(SkinWindowTest, OpensQuicklyOnALargeLibrary) {
         ASSERT_TRUE(WriteJpeg(preview, Library() + name + "/Preview.jpg", 100));
     }
     OpenProgram();
-    state->Settings().Write(settings::kSkinChTop, 0);
-    QElapsedTimer timer;
-    timer.start();
     TfrmSkinCh& chooser = OpenChooser();
     chooser.ShowPart(kBackgroundPart);
-    const qint64 elapsed = timer.elapsed();
-    std::printf("opening the chooser on 200 skins: %lld ms\n", static_cast<long long>(elapsed));
     EXPECT_EQ(chooser.Entries().size(), 200u);
-    EXPECT_LT(elapsed, 3000);
+    EXPECT_EQ(chooser.List().rowCount(), 200);
+}
+
+// "nubra package.cab" while the calculator runs: the starting process installs the package
+// and tells the running calculator, whose open chooser lists it at once and keeps the skin
+// the user had chosen.
+TEST_F(SkinWindowTest, APackageNamedToAnotherStartIsListedAtOnce) {
+    MakeSkin("PNL_amy_Old", {{"imgBackPanel.bmp", Filled(272, 400, Qt::red)}});
+    const QString runtime = m_dir.path() + u"/run"_qs;
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    auto mainSession = std::make_unique<InstanceSession>(runtime.toStdString() + "/");
+    ASSERT_TRUE(mainSession->Begin(*m_paths));
+    session = mainSession.get();
+    OpenProgram();
+    TfrmSkinCh& chooser = OpenChooser();
+    chooser.ShowPart(kBackgroundPart);
+    ASSERT_EQ(Rows(chooser), std::vector<QString>{u"Old|amy"_qs});
+
+    const std::string package = m_dir.path().toStdString() + "/new.cab";
+    test::WriteCabinet(package, test::CabinetBytes({{"PNL_bob_New\\imgBackPanel.bmp", "bitmap"}}));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+    environment.insert(u"XDG_DATA_HOME"_qs, m_dir.path());
+    environment.insert(u"XDG_RUNTIME_DIR"_qs, runtime);
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.start(QString::fromUtf8(NUBRA_PROGRAM), {QString::fromStdString(package)});
+    ASSERT_TRUE(second.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(chooser.Entries().size(), std::size_t{2}, 15000);
+    EXPECT_EQ(Rows(chooser), (std::vector<QString>{u"New|bob"_qs, u"Old|amy"_qs}));
+    EXPECT_EQ(chooser.List().currentRow(), 1);
+    EXPECT_EQ(test::ReadTestFile(Library() + "PNL_bob_New/imgBackPanel.bmp"), "bitmap");
+    // The second start waits on its message; the calculator's answer did not depend on it.
+    second.kill();
+    second.waitForFinished();
+    state->RunExitSteps();
+    mainSession->End();
+    session = nullptr;
+}
+
+TEST_F(SkinWindowTest, DeletesTheOldVersionsSkinsOnlyWhenAsked) {
+    const std::string old = m_paths->Get(PathKind::OldSkinFolder);
+    for (const char* file : {"Blue/imgBackPanel.bmp", "Red/sub/imgButtonUp.bmp", "T8/imgBackPanel.bmp", "note.txt"})
+        test::WriteTestFile(old + file, "old");
+    OpenProgram();
+    TfrmSkinCh& chooser = OpenChooser();
+    QAction* deleteOld = chooser.findChild<QAction*>(u"DeleteOldSkin"_qs);
+    ASSERT_NE(deleteOld, nullptr);
+    questions.answer = false;
+    deleteOld->trigger();
+    ASSERT_EQ(questions.asked.size(), 1u);
+    EXPECT_EQ(questions.asked[0].substr(0, Library().size()), Library());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(old + "Blue/imgBackPanel.bmp")));
+    EXPECT_TRUE(questions.shown.empty());
+    questions.answer = true;
+    deleteOld->trigger();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(old + "Blue")));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(old + "Red")));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(old + "T8/imgBackPanel.bmp")));
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(old + "note.txt")));
+    EXPECT_EQ(questions.shown, std::vector<std::string>{"旧スキンファイルを削除しました。"});
+}
+
+TEST_F(SkinWindowTest, OpensTheLibraryFolderAndTheSkinPage) {
+    OpenedAddresses addresses;
+    OpenProgram();
+    TfrmSkinCh& chooser = OpenChooser();
+    chooser.findChild<QAction*>(u"OpenFolder"_qs)->trigger();
+    chooser.findChild<QAction*>(u"CustumSkinWeb"_qs)->trigger();
+    ASSERT_EQ(addresses.opened.size(), 2u);
+    EXPECT_EQ(addresses.opened[0], QUrl::fromLocalFile(QString::fromStdString(Library())));
+    EXPECT_EQ(addresses.opened[1].scheme(), u"https"_qs);
+    EXPECT_TRUE(addresses.opened[1].path().endsWith(u"/skin/"_qs));
 }
 
 }  // namespace
 }  // namespace nubra::testing
+
+#include "skin_window_test.moc"

@@ -1,6 +1,6 @@
 // The tape window on the offscreen platform, opened through the calculator's real menus:
 // the cursor and scrolling, editing through the input panel with the recalculation on screen,
-// the clear, the window keys and the stored settings. What the grid shows is read back from
+// the clear, the window keys, the stored settings and the exports. What the grid shows is read back from
 // the rows the window paints.
 #include <QFile>
 #include <QLineEdit>
@@ -16,6 +16,7 @@
 #include "shell/tape_window/tape_window_plug.h"
 #include "shell/windows/window_kinds.h"
 #include "tape/line_codes.h"
+#include "tests/window/export_dialog.h"
 #include "tests/window/window_fixture.h"
 
 namespace nubra::testing {
@@ -350,6 +351,61 @@ TEST_F(TapeWindowTest, TheWindowsSettingsSurviveARestart) {
     TfrmKenzan& tape = OpenTape();
     EXPECT_EQ(tape.Settings().fontSize, 20);
     EXPECT_EQ(tape.centralWidget()->width(), 500);
+}
+
+TEST_F(TapeWindowTest, TheWholeTapeIsExportedAsCsvAndHtml) {
+    OpenProgram();
+    Type(u"1234.5-200+50="_qs);
+    TfrmKenzan& tape = OpenTape();
+    QTemporaryDir files;
+
+    const ExportRun csv = RunExport(tape, "ExportCsv", files.filePath(u"tape.csv"_qs));
+    EXPECT_EQ(csv.caption, u"CSV形式で書き出し"_qs);
+    EXPECT_EQ(csv.filters, QStringList{u"CSVファイル(*.csv)"_qs});
+    EXPECT_TRUE(QString::fromUtf8(csv.written)
+                    .startsWith(kExportCsvHeader + u"1,1234.5,－,\r\n2,200,＋,\r\n3,50,＝,\r\n4,1084.5,"_qs))
+        << csv.written.toStdString();
+
+    const ExportRun html = RunExport(tape, "ExportHtml", files.filePath(u"tape.html"_qs));
+    EXPECT_EQ(html.filters, QStringList{u"HTMLファイル(*.html *.htm)"_qs});
+    const QStringList rows = PageRows(html.written);
+    ASSERT_GE(rows.size(), 4);
+    EXPECT_EQ(rows[0], u"1:1,234.5 －　 　"_qs);
+    EXPECT_EQ(rows[1], u"2:|200| ＋　 　"_qs) << "subtracted, red";
+    EXPECT_TRUE(html.written.contains("<title>" + u"テープ"_qs.toUtf8()));
+}
+
+TEST_F(TapeWindowTest, TheCalculationOfTheCursorLineIsExported) {
+    OpenProgram();
+    Type(u"2+3=7*8="_qs);
+    TfrmKenzan& tape = OpenTape();
+    const std::vector<TapeViewRow> shown = tape.VisibleRows();
+    const auto line = std::find_if(shown.begin(), shown.end(),
+                                   [](const TapeViewRow& row) { return SjisToQString(row.text).startsWith(u"7 "_qs); });
+    ASSERT_NE(line, shown.end());
+    ClickRow(tape, static_cast<int>(line - shown.begin()) + 1);
+    QTemporaryDir files;
+
+    const QString csv =
+        QString::fromUtf8(RunExport(tape, "ExportSelectionCsv", files.filePath(u"calculation.csv"_qs)).written);
+    // The calculation ends with the date line the window's tape writes after a total.
+    const QString first = QString::number(line->index);
+    EXPECT_TRUE(csv.startsWith(kExportCsvHeader + first + u",7,×,\r\n"_qs + QString::number(line->index + 1) +
+                               u",8,＝,\r\n"_qs + QString::number(line->index + 2) + u",56,＊+,\r\n"_qs +
+                               QString::number(line->index + 3) + u",[20"_qs))
+        << csv.toStdString();
+    EXPECT_EQ(csv.count(u"\r\n"_qs), 5) << "the first calculation stays out";
+}
+
+TEST_F(TapeWindowTest, ACancelledExportWritesNothing) {
+    OpenProgram();
+    Type(u"2+3="_qs);
+    TfrmKenzan& tape = OpenTape();
+    QTemporaryDir files;
+    const ExportRun run = RunExport(tape, "ExportCsv", files.filePath(u"never.csv"_qs), true);
+    EXPECT_EQ(run.caption, u"CSV形式で書き出し"_qs) << "the dialog was shown";
+    EXPECT_TRUE(run.written.isEmpty());
+    EXPECT_FALSE(QFile::exists(files.filePath(u"never.csv"_qs)));
 }
 
 }  // namespace

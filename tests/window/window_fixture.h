@@ -62,10 +62,11 @@ protected:
     }
 
     // The window as the program shows it, its start-up steps done. installMenus: the menus
-    // the window gets; by default a recorder of what it asked of them.
+    // the window gets; by default a recorder of what it asked of them. With a session set
+    // before, the window answers other instances as the program's does.
     void Open(bool mainInstance = true, const std::function<void(TfrmMain&)>& installMenus = {}) {
         if (!mainInstance) m_paths->SetInstanceRole(false, 0);
-        state = std::make_unique<ProgramState>(*m_paths, nullptr);
+        state = std::make_unique<ProgramState>(*m_paths, session);
         window = std::make_unique<TfrmMain>(*state);
         window->SetQuestionSink(&questions);
         window->SetMessageSink(&questions);
@@ -140,6 +141,7 @@ protected:
 
     QTemporaryDir m_dir;
     std::unique_ptr<DataPaths> m_paths;
+    InstanceSession* session = nullptr;
     std::unique_ptr<ProgramState> state;
     std::unique_ptr<TfrmMain> window;
     ScriptedQuestions questions;

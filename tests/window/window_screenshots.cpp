@@ -1,11 +1,16 @@
 // Pictures of the calculator window in the states a reviewer looks at: both maker styles,
 // mini size, the selector overlay, key navigation and an error; the tape window with a long
-// tape, a recalculation, the input panel and the inner popup; and of the formula window in
+// tape, a recalculation, the input panel and the inner popup; the exported HTML page of a tape
+// as Qt's text document renders it; and of the formula window in
 // its colour schemes and font sizes, with a wide answer and with an error. Not a test: run it under a
-// display (scripts/screenshots.sh uses Xvfb) and look at the pictures.
+// display (scripts/screenshots.sh uses Xvfb) and look at the pictures. With --manual FOLDER it
+// draws the pictures of the manual pages instead.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QPainter>
+#include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -23,6 +28,7 @@
 #include "shell/log_window/log_window.h"
 #include "shell/log_window/log_window_plug.h"
 #include "shell/menus/calculator_menus.h"
+#include "shell/ui/export_output.h"
 #include "shell/ui/text_output.h"
 #include "shell/big_panel/big_panel.h"
 #include "shell/big_panel/big_panel_plug.h"
@@ -172,11 +178,110 @@ bool DrawFormulaScene(const FormulaScene& scene, const QString& outFolder) {
     return true;
 }
 
+// The exported page of a recalculated calculation and a day's tape with dates, saved as
+// export_tape.html and drawn by Qt's text document (no browser engine) into export_tape.png.
+bool DrawExportedTape(const QString& outFolder) {
+    ShownProgram program;
+    if (!program.shown) return false;
+    Type(*program.window, u"100+200="_qs);
+    nubra::TfrmKenzan* tape = OpenTape(*program.window, *program.menus);
+    if (!tape) return false;
+    ClickRow(*tape, 1);
+    tape->ChangeLine();
+    tape->InputPanel().Number()->setText(u"150"_qs);
+    tape->CommitEdit();
+    program.state->Engine().SetAutoDate(true);
+    TypeLongTape(*program.window);
+    const nubra::Tape& lines = program.state->Engine().GetTape();
+    const std::string html =
+        nubra::ExportFileBytes(nubra::TapeExportLines(lines, 1, lines.LastIndex(), program.state->Engine().Config().makerStyle),
+                               nubra::ExportFormat::Html, u"テープ"_qs);
+    QFile file(outFolder + u"/export_tape.html"_qs);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    file.write(QByteArray::fromStdString(html));
+    file.close();
+    QTextDocument document;
+    document.setHtml(QString::fromUtf8(html));
+    document.setTextWidth(420);
+    QImage image(document.size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    document.drawContents(&painter);
+    painter.end();
+    const QString path = outFolder + u"/export_tape.png"_qs;
+    image.save(path);
+    std::printf("%s\n%s\n", file.fileName().toLocal8Bit().constData(), path.toLocal8Bit().constData());
+    return true;
+}
+
+bool DrawScene(const Scene& scene, const QString& outFolder) {
+    ShownProgram program;
+    if (!program.shown) return false;
+    auto& window = program.window;
+    scene.prepare(*window);
+    QWidget* shown = scene.open ? scene.open(*window, *program.menus) : window.get();
+    if (!shown) return false;
+    QTest::qWait(50);
+    const QString path = outFolder + u"/"_qs + QString::fromLatin1(scene.file);
+    shown->grab().save(path);
+    std::printf("%s\n", path.toLocal8Bit().constData());
+    return true;
+}
+
+// Earlier days in the log file, as the log viewer shows them before today's tape.
+void WriteEarlierDays(TfrmMain& window) {
+    std::string earlier;
+    for (int day = 0; day < 40; ++day)
+        earlier += nubra::QStringToSjis(u"1,200 ＋　 　\r\n3,400 －　 　\r\n2,200 ＊+  　\r\n \r\n"_qs);
+    nubra::WriteFileAtomically(window.State().Paths().Get(nubra::PathKind::TapeLogFile), earlier);
+}
+
+nubra::TfrmLogView* OpenLog(TfrmMain& window, nubra::CalculatorMenus& menus) {
+    menus.Registry().ToggleWindow(nubra::window::kLogViewer, false);
+    auto* log = window.findChild<nubra::TfrmLogView*>();
+    if (log && !QTest::qWaitForWindowExposed(log)) return nullptr;
+    return log;
+}
+
+// The pictures of the manual pages the help menus open: the calculator, the tape window with
+// and without its input panel, the formula window with an answer and the log viewer.
+int DrawManualPictures(const QString& outFolder) {
+    const Scene scenes[] = {
+        {"calculator.png", [](TfrmMain& w) { Type(w, u"1200+3400-560="_qs); }},
+        {"tape.png", TypeLongTape, OpenTape},
+        // A short tape, so that row 3 is the line 560 + and the panel opens on it.
+        {"tape_edit.png", [](TfrmMain& w) { Type(w, u"1200+3400-560+78="_qs); },
+         [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
+             nubra::TfrmKenzan* tape = OpenTape(w, m);
+             ClickRow(*tape, 3);
+             tape->ChangeLine();
+             return tape;
+         }},
+        {"log.png",
+         [](TfrmMain& w) {
+             WriteEarlierDays(w);
+             TypeLongTape(w);
+         },
+         OpenLog},
+    };
+    for (const Scene& scene : scenes) {
+        if (!DrawScene(scene, outFolder)) return 1;
+    }
+    const FormulaScene formula = {"formula.png", 14, 1, 3, u"2000000*(1+0.015)^10"};
+    return DrawFormulaScene(formula, outFolder) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     nubra::InstallFontSubstitutions();
+    // window_screenshots --manual FOLDER: only the manual's pictures.
+    if (argc > 2 && QString::fromLatin1(argv[1]) == u"--manual"_qs) {
+        const QString manualFolder = QString::fromLocal8Bit(argv[2]);
+        QDir().mkpath(manualFolder);
+        return DrawManualPictures(manualFolder);
+    }
     const QString outFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"screenshots"_qs;
     QDir().mkpath(outFolder);
 
@@ -257,18 +362,10 @@ int main(int argc, char** argv) {
         // Earlier days in the log file, then today's tape, part of it selected.
         {"log_long.png",
          [](TfrmMain& w) {
-             std::string earlier;
-             for (int day = 0; day < 40; ++day)
-                 earlier += nubra::QStringToSjis(u"1,200 ＋　 　\r\n3,400 －　 　\r\n2,200 ＊+  　\r\n \r\n"_qs);
-             nubra::WriteFileAtomically(w.State().Paths().Get(nubra::PathKind::TapeLogFile), earlier);
+             WriteEarlierDays(w);
              TypeLongTape(w);
          },
-         [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
-             m.Registry().ToggleWindow(nubra::window::kLogViewer, false);
-             auto* log = w.findChild<nubra::TfrmLogView*>();
-             if (log) QTest::qWaitForWindowExposed(log);
-             return log;
-         }},
+         OpenLog},
         {"big_panel.png", [](TfrmMain& w) { Type(w, u"12345+678="_qs); },
          [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
              m.Registry().ToggleWindow(nubra::window::kEnlargedDisplay, false);
@@ -306,17 +403,9 @@ int main(int argc, char** argv) {
          }},
     };
     for (const Scene& scene : scenes) {
-        ShownProgram program;
-        if (!program.shown) return 1;
-        auto& window = program.window;
-        scene.prepare(*window);
-        QWidget* shown = scene.open ? scene.open(*window, *program.menus) : window.get();
-        if (!shown) return 1;
-        QTest::qWait(50);
-        const QString path = outFolder + u"/"_qs + QString::fromLatin1(scene.file);
-        shown->grab().save(path);
-        std::printf("%s\n", path.toLocal8Bit().constData());
+        if (!DrawScene(scene, outFolder)) return 1;
     }
+    if (!DrawExportedTape(outFolder)) return 1;
     // A printed paper roll: 300 log lines on two A4 pages (scripts/screenshots.sh renders the
     // PDF to pictures).
     {
