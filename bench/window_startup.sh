@@ -1,21 +1,81 @@
 #!/usr/bin/env bash
-# Time from starting nubra to its window showing on an X display, as a user waits for it:
-# each run starts the program on a fresh data folder and polls every 5 ms until the window
-# titled "Nubra" is mapped. Run inside a display, e.g.
-#   xvfb-run -a -s "-screen 0 800x600x24" bench/window_startup.sh [build/bin/nubra] [runs]
+# Time from starting nubra to its window showing on an X display, as a user waits for it, beside
+# a minimal Qt Widgets program that shows one window (nubra_minimal_window, built with the
+# benchmarks): the two start in turns, each on a fresh data folder (a first start: the data
+# folder is made and the standard skin copied), polled every 2 ms until the window is mapped.
+# Prints every round, the medians and nubra's median over the minimal program's. Run inside a
+# display, e.g.
+#   xvfb-run -a -s "-screen 0 800x600x24" bench/window_startup.sh [build-bench/bin] [rounds]
 set -euo pipefail
-program="${1:-build/bin/nubra}"
-runs="${2:-10}"
-for _ in $(seq "$runs"); do
+bin="${1:-build-bench/bin}"
+rounds="${2:-10}"
+[[ -d "$bin" ]] || bin=$(dirname "$bin")  # a path to the program itself is accepted too
+nubra="$bin/nubra"
+minimal="$bin/nubra_minimal_window"
+for program in "$nubra" "$minimal"; do
+  [[ -x "$program" ]] || { echo "missing $program" >&2; exit 2; }
+done
+command -v xdotool >/dev/null || { echo "xdotool is needed" >&2; exit 2; }
+
+# Prints the tenths of a millisecond from the start of $1 until a visible window titled like $2
+# exists; fails, saying why, when the program ends before that.
+time_one() {
+  local program="$1" title="$2" home pid start end
   home=$(mktemp -d)
   mkdir -m 700 "$home/run"
   start=$(date +%s%N)
-  XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run" "$program" 2>/dev/null &
+  XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run" "$program" 2>"$home/stderr" &
   pid=$!
-  until xdotool search --onlyvisible --name '^Nubra$' >/dev/null 2>&1; do sleep 0.005; done
+  until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "$(basename "$program") ended before its window showed: $(head -c 200 "$home/stderr")" >&2
+      wait "$pid" 2>/dev/null || true
+      rm -rf "$home"
+      return 1
+    fi
+    sleep 0.002
+  done
   end=$(date +%s%N)
-  echo "$(( (end - start) / 1000000 )) ms"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   rm -rf "$home"
+  echo $(( (end - start) / 100000 ))
+}
+
+# One round: both programs, in the order given; a round cut short (a busy display refusing a
+# connection) is run again, at most three times.
+round_of() {
+  local attempt first second
+  for attempt in 1 2 3; do
+    if first=$(time_one "$1" "$2") && second=$(time_one "$3" "$4"); then
+      echo "$first $second"
+      return 0
+    fi
+  done
+  return 1
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+ms() { awk -v t="$1" 'BEGIN { printf "%.1f", t / 10 }'; }
+
+# One start of each first, unmeasured: both find their libraries and fonts in the page cache.
+round_of "$minimal" '^MinimalWindow$' "$nubra" '^Nubra$' >/dev/null
+nubraTimes=()
+minimalTimes=()
+for round in $(seq "$rounds"); do
+  n= m=
+  # Alternate which goes first, so neither always follows the other's exit.
+  if (( round % 2 )); then
+    read -r n m < <(round_of "$nubra" '^Nubra$' "$minimal" '^MinimalWindow$')
+  else
+    read -r m n < <(round_of "$minimal" '^MinimalWindow$' "$nubra" '^Nubra$')
+  fi
+  [[ -n "${n:-}" && -n "${m:-}" ]] || { echo "round $round failed three times" >&2; exit 1; }
+  nubraTimes+=("$n")
+  minimalTimes+=("$m")
+  echo "round $round: nubra $(ms "$n") ms, minimal Qt window $(ms "$m") ms"
 done
+nubraMedian=$(printf '%s\n' "${nubraTimes[@]}" | median)
+minimalMedian=$(printf '%s\n' "${minimalTimes[@]}" | median)
+echo "median: nubra $(ms "$nubraMedian") ms, minimal Qt window $(ms "$minimalMedian") ms"
+awk -v n="$nubraMedian" -v m="$minimalMedian" 'BEGIN { printf "ratio nubra / minimal: %.2f\n", n / m }'

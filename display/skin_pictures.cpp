@@ -1,6 +1,7 @@
 #include "display/skin_pictures.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <charconv>
 
 #include "display/skin_files.h"
@@ -34,7 +35,13 @@ QImage* PictureForFile(SkinPictures& pictures, std::string_view fileName) {
 }
 
 QImage LoadSkinBitmap(const std::string& path) {
-    QImage image(QFile::decodeName(QByteArray::fromStdString(path)));
+    const QString name = QFile::decodeName(QByteArray::fromStdString(path));
+    // Read as a bitmap first: asking every image plug-in whether it knows the file would load
+    // them all at start. A file that is no bitmap after all is read by whatever recognises it.
+    QImageReader bitmap(name, "bmp");
+    bitmap.setAutoDetectImageFormat(false);
+    QImage image = bitmap.read();
+    if (image.isNull()) image.load(name);
     if (image.isNull()) return image;
     return image.convertToFormat(QImage::Format_RGB32);
 }

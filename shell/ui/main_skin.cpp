@@ -1,20 +1,32 @@
 #include "shell/ui/main_skin.h"
 
 #include "display/panel_composer.h"
+#include "display/skin_files.h"
 #include "shell/ui/key_navigation.h"
 
 namespace nubra {
 
 void MainSkin::LoadStandard(const std::string& folder) {
     m_pictures = SkinPictures{};
-    LoadSkinFiles(folder, m_pictures);
+    m_decoded.clear();
+    for (std::string_view name : LoadSkinFiles(folder, m_pictures))
+        m_decoded[folder + std::string(name)] = *PictureForFile(m_pictures, name);
+}
+
+QImage MainSkin::Decoded(const std::string& path) {
+    if (path.empty()) return {};
+    const auto found = m_decoded.find(path);
+    if (found != m_decoded.end()) return found->second;
+    QImage image = LoadSkinBitmap(path);
+    if (!image.isNull()) m_decoded[path] = image;
+    return image;
 }
 
 void MainSkin::CarryOut(const SkinApplyPlan& plan, int makerStyle) {
     m_makerStyle = makerStyle;
     for (const SkinPictureLoad& load : plan.loads) {
         QImage* picture = PictureForFile(m_pictures, load.file);
-        QImage loaded = LoadSkinBitmap(load.path);
+        QImage loaded = Decoded(load.path);
         if (picture != nullptr && !loaded.isNull()) *picture = std::move(loaded);
     }
     m_compound = plan.composePressedKeys;
@@ -23,7 +35,9 @@ void MainSkin::CarryOut(const SkinApplyPlan& plan, int makerStyle) {
     const QImage front = AdaptLcdGeometry(m_pictures, m_lcd);
     m_composedPanel = ComposePanel(front, m_pictures.background);
     // An empty panel path loads nothing: all labels black.
-    m_colours = LabelColoursFromPanel(LoadSkinBitmap(plan.labelPanel));
+    m_colours = LabelColoursFromPanel(Decoded(plan.labelPanel));
+    // A later skin change reads its files afresh: they may have changed on disk meanwhile.
+    m_decoded.clear();
     BuildSheets();
 }
 

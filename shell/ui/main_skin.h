@@ -39,8 +39,12 @@ public:
 
 private:
     void BuildSheets();
+    // A skin bitmap, decoded once per skin application: at start the standard set is loaded
+    // and then the plan, which names many of the same files again.
+    QImage Decoded(const std::string& path);
 
     SkinPictures m_pictures;
+    std::map<std::string, QImage> m_decoded;
     QImage m_cleanUp;
     QImage m_cleanDown;
     QImage m_sheetUp;

@@ -9,7 +9,6 @@
 #include "platform/display_connection.h"
 #include "platform/termination_signals.h"
 
-#include "settings/data_folder.h"
 #include "shell/instances/instance_runtime_folder.h"
 #include "shell/big_panel/big_panel_plug.h"
 #include "shell/formula_window/formula_window_plug.h"
@@ -23,14 +22,15 @@
 #include "shell/skin_window/skin_window_plug.h"
 #include "shell/tape_window/tape_window_plug.h"
 #include "shell/ui/command_line_install.h"
+#include "shell/ui/data_folder_preparation.h"
 #include "shell/ui/font_substitutions.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_state.h"
-#include "skins/standard_skin_copy.h"
 
 int main(int argc, char* argv[]) {
     // A signal during start-up is kept until the exit steps can run.
     nubra::TerminationSignals::CatchEarly();
+    nubra::DataFolderPreparation preparation;
     std::optional<nubra::DisplayConnectionGuard> displayGuard(std::in_place, "nubra");
     QApplication app(argc, argv);
     displayGuard.reset();
@@ -40,9 +40,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(u"nubra"_qs);
     nubra::InstallFontSubstitutions();
 
-    nubra::DataPaths paths = nubra::DataPaths::FromEnvironment();
-    nubra::PrepareDataFolder(paths);
-    nubra::CopyStandardSkin(paths);
+    nubra::DataPaths& paths = preparation.Paths();
     // Skin packages and folders named on the command line: installed, and the program ends
     // without a window; a signal closes the open message and shows no further one.
     if (argc > 1) {

@@ -26,10 +26,12 @@ private:
 
 ProgramState::ProgramState(DataPaths& paths, InstanceSession* session)
     : m_paths(paths), m_session(session), m_log(paths.Get(PathKind::TapeLogFile)) {
-    // A settings write cut short by the end of an earlier run leaves its temporary behind.
+    // A settings write or a standard skin copy cut short by the end of an earlier run leaves
+    // its temporary behind.
     if (IsMainInstance()) {
         RemoveStrayTemporaryFiles(paths.Get(PathKind::SystemFolder));
         RemoveStrayTemporaryFiles(paths.Get(PathKind::ChildFolder));
+        RemoveStrayTemporaryFiles(paths.Get(PathKind::DefaultSkinFolder));
     }
     m_window = LoadEarlySettings(m_paths, m_settings, m_engine, kProgramVersion);
 }

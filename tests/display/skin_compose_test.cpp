@@ -269,5 +269,33 @@ TEST(SkinFolderTest, LoadingAFolderLayersOnlyTheFilesItHolds) {
     EXPECT_TRUE(pictures.background.isNull());
 }
 
+// A skin's file is read as a bitmap first; one that holds another format under the bitmap's
+// name still shows, and what no reader knows is a null picture.
+TEST(SkinFolderTest, ASkinFileLoadsWhateverFormatItHolds) {
+    test::TempFolder folder;
+    const QImage picture = CoordinateImage(12, 7);
+    struct Case {
+        const char* name;
+        const char* format;  // nullptr: not a picture at all
+    };
+    for (const Case c : {Case{"bitmap.bmp", "BMP"}, Case{"png-inside.bmp", "PNG"}, Case{"broken.bmp", nullptr}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.Path(c.name);
+        if (c.format != nullptr) {
+            ASSERT_TRUE(picture.save(QString::fromStdString(path), c.format));
+        } else {
+            std::ofstream(path) << "BM not a bitmap";
+        }
+        const QImage loaded = LoadSkinBitmap(path);
+        if (c.format == nullptr) {
+            EXPECT_TRUE(loaded.isNull());
+            continue;
+        }
+        ASSERT_EQ(loaded.size(), picture.size());
+        EXPECT_EQ(loaded.format(), QImage::Format_RGB32);
+        EXPECT_EQ(DecodeCoordinate(loaded.pixel(11, 6)), QPoint(11, 6));
+    }
+}
+
 }  // namespace
 }  // namespace nubra

@@ -1,0 +1,23 @@
+#include "shell/ui/data_folder_preparation.h"
+
+#include "settings/data_folder.h"
+#include "skins/standard_skin_copy.h"
+
+namespace nubra {
+
+DataFolderPreparation::DataFolderPreparation()
+    : m_paths(DataPaths::FromEnvironment()), m_worker([this] {
+          PrepareDataFolder(m_paths);
+          CopyStandardSkin(m_paths);
+      }) {}
+
+DataFolderPreparation::~DataFolderPreparation() {
+    if (m_worker.joinable()) m_worker.join();
+}
+
+DataPaths& DataFolderPreparation::Paths() {
+    if (m_worker.joinable()) m_worker.join();
+    return m_paths;
+}
+
+}  // namespace nubra

@@ -1,0 +1,30 @@
+// The data folder prepared and the standard skin copied on a thread of their own, started
+// before the toolkit connects to the display: on a first start both wait on the disk (every
+// copied file is flushed), and the display connection has nothing to do with them. Whoever
+// needs the data folder asks for Paths(), which waits for the thread.
+#pragma once
+
+#include <thread>
+
+#include "platform/data_paths.h"
+
+namespace nubra {
+
+class DataFolderPreparation {
+public:
+    // Starts the thread. Touches nothing of the process but the data folder.
+    DataFolderPreparation();
+    // Waits for the thread when nobody asked for the paths.
+    ~DataFolderPreparation();
+    DataFolderPreparation(const DataFolderPreparation&) = delete;
+    DataFolderPreparation& operator=(const DataFolderPreparation&) = delete;
+
+    // The data paths, with the folder prepared and the standard skin in place.
+    DataPaths& Paths();
+
+private:
+    DataPaths m_paths;
+    std::thread m_worker;
+};
+
+}  // namespace nubra
