@@ -54,8 +54,8 @@ FormulaOutcome CalculateFormula(std::string_view raw, const FormulaSettings& set
     }
     if (!outcome.error.failed) outcome.canonical = buffer.View();
     // The evaluation writes values of up to a few hundred characters back into the formula:
-    // its working text has room for the longest formula any checked one can grow to.
-    FormulaText working(kEvaluationTextLimit, buffer.View());
+    // its working text has room for the longest formula this one can grow to.
+    FormulaText working(EvaluationTextLimitFor(buffer.Length()), buffer.View());
     EvaluateFormula(outcome.error, working, digits);
     LimitAnswer(outcome.error, working, digits);
     if (IsFailedText(working.View()) || outcome.error.failed) {

@@ -44,15 +44,19 @@ inline constexpr std::size_t kLongestWrittenValue = (kDecimalTextCapacity - 1) +
 // most a FormulaValue and the implicit multiplication after it, and stands for at least three
 // characters of the checked formula ("(", what it holds, ")"; an empty group is refused by the
 // check), except one group that runs from the start of the text when its "(" is missing. So
-// the values in the text at any moment are at most 5000 / 3 + 1, and a rebuilt formula never
+// the values in the text at any moment are at most length / 3 + 1, and a rebuilt formula never
 // passes this limit, at any digit setting and at any precision of the refinement. The text is
-// taken once per calculation; a rebuilt text beyond it is error 801.
-inline constexpr std::size_t kEvaluationTextLimit =
-    kFormulaMaxLength + (kFormulaMaxLength / 3 + 1) * kLongestWrittenValue;
+// taken once per calculation, for the length of the checked formula (a short formula does not
+// pay for the room of the longest); a rebuilt text beyond it is error 801.
+constexpr std::size_t EvaluationTextLimitFor(std::size_t checkedLength) {
+    return checkedLength + (checkedLength / 3 + 1) * kLongestWrittenValue;
+}
+inline constexpr std::size_t kEvaluationTextLimit = EvaluationTextLimitFor(kFormulaMaxLength);
 
 // Replaces the canonical formula by its answer, or by a failed text; `text` is a working text
-// of kEvaluationTextLimit characters (a smaller one ends in error 801 sooner). Raises the limits of
-// the decimal operations to I + 5 and D + 5 for the evaluation and restores them on return.
+// of at least EvaluationTextLimitFor(its length) characters (a smaller one ends in error 801
+// sooner). Raises the limits of the decimal operations to I + 5 and D + 5 for the evaluation
+// and restores them on return.
 // A division by zero anywhere ends in error 999, even after another error.
 // The answer is the true value truncated, also where a step works on a value that an earlier
 // step cut (answer_refinement.h); errors are those of the evaluation at I + 5 and D + 5.

@@ -31,7 +31,8 @@ std::string ValueAt(const std::string& formula, int fraction) {
         DecimalLimitsGuard limits(kLargest.integerDigits + kFormulaGuardDigits, fraction);
         CheckFormula(state, checked, formula);
     }
-    FormulaText text(kEvaluationTextLimit, checked.View());
+    // The room the calculator gives this formula, no more.
+    FormulaText text(EvaluationTextLimitFor(checked.Length()), checked.View());
     PrecisionNote note;
     EvaluateFormulaAt(state, text, kLargest, fraction, note);
     EXPECT_FALSE(state.failed) << formula << " failed with " << state.code;

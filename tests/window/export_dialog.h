@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <QXmlStreamReader>
 
@@ -30,17 +31,19 @@ inline ExportRun RunExport(QWidget& owner, const char* item, const QString& path
     if (!action) return run;
     QTimer answer;
     answer.setInterval(10);
+    // Answered again on every tick until the dialog is gone, in case an answer did not take.
     QObject::connect(&answer, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
-        answer.stop();
         run.caption = dialog->windowTitle();
         run.filters = dialog->nameFilters();
         if (cancel) {
             dialog->reject();
             return;
         }
+        // selectFile leaves the name field alone while it has the focus: type the name there.
         dialog->selectFile(path);
+        if (auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_qs)) name->setText(path);
         static_cast<QDialog*>(dialog)->accept();
     });
     answer.start();

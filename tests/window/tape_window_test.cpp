@@ -120,7 +120,9 @@ TEST_F(TapeWindowTest, AnEmptyTapeShowsNoLinesAndOffersNoEdit) {
     tape.GridMenu().popup(QPoint(0, 0));
     for (QAction* action : tape.GridMenu().actions()) {
         const int tag = action->property("nubraTag").toInt();
-        if (tag >= 3 && tag <= 5) EXPECT_FALSE(action->isEnabled()) << tag;
+        if (tag >= 3 && tag <= 5) {
+            EXPECT_FALSE(action->isEnabled()) << tag;
+        }
     }
     tape.GridMenu().hide();
 }

@@ -73,7 +73,7 @@ struct Scene {
 nubra::TfrmKenzan* OpenTape(TfrmMain& window, nubra::CalculatorMenus& menus) {
     menus.Registry().ToggleWindow(nubra::window::kTape, false);
     auto* tape = window.findChild<nubra::TfrmKenzan*>();
-    if (tape) QTest::qWaitForWindowExposed(tape);
+    if (tape && !QTest::qWaitForWindowExposed(tape)) return nullptr;
     return tape;
 }
 
@@ -84,7 +84,7 @@ W* OpenWindow(TfrmMain& window, nubra::CalculatorMenus& menus, char code) {
     W* shown = nullptr;
     for (QWidget* child : window.findChildren<QWidget*>())
         if (child->isWindow() && child->isVisible()) shown = qobject_cast<W*>(child);
-    if (shown) QTest::qWaitForWindowExposed(shown);
+    if (shown && !QTest::qWaitForWindowExposed(shown)) return nullptr;
     return shown;
 }
 
@@ -92,7 +92,7 @@ W* OpenWindow(TfrmMain& window, nubra::CalculatorMenus& menus, char code) {
 nubra::TfrmSkinCh* OpenSkinChooser(TfrmMain& window, nubra::CalculatorMenus& menus) {
     menus.Registry().ToggleWindow(nubra::window::kSkinChooser, false);
     auto* chooser = window.findChild<nubra::TfrmSkinCh*>();
-    if (chooser) QTest::qWaitForWindowExposed(chooser);
+    if (chooser && !QTest::qWaitForWindowExposed(chooser)) return nullptr;
     return chooser;
 }
 
@@ -370,7 +370,7 @@ int main(int argc, char** argv) {
          [](TfrmMain& w, nubra::CalculatorMenus& m) -> QWidget* {
              m.Registry().ToggleWindow(nubra::window::kEnlargedDisplay, false);
              auto* big = w.findChild<nubra::TfrmBigPanel*>();
-             if (big) QTest::qWaitForWindowExposed(big);
+             if (big && !QTest::qWaitForWindowExposed(big)) return nullptr;
              // A memory and an error lit after opening: the copy follows every key.
              Type(w, u"/0="_qs);
              return big;
