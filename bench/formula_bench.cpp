@@ -100,6 +100,19 @@ void BM_FiveHundredFunctionTerms(benchmark::State& state) {
 }
 BENCHMARK(BM_FiveHundredFunctionTerms)->Unit(benchmark::kMillisecond);
 
+// What every calculation pays whatever its functions: the check, one evaluation of a plain
+// sum, the answer's texts.
+void BM_FixedCostOfACalculation(benchmark::State& state) {
+    nubra::FormulaSettings settings;
+    settings.digits = {nubra::kMaxFormulaDigits, nubra::kMaxFormulaDigits};
+    for (auto _ : state) {
+        nubra::FormulaOutcome outcome = nubra::CalculateFormula("1+1", settings);
+        if (!outcome.ok) state.SkipWithError("the formula did not answer");
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+BENCHMARK(BM_FixedCostOfACalculation)->Unit(benchmark::kMicrosecond);
+
 int Register() {
     for (const Expression& e : kExpressions) {
         benchmark::RegisterBenchmark((std::string("FormulaBesideBc/") + e.name).c_str(),

@@ -1,6 +1,7 @@
 #include "formula/wide_number.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace nubra::wide {
@@ -75,6 +76,57 @@ void AlignTo(Wide& v, int exponent) {
     v.exponent = exponent;
 }
 
+// Keeps the top `limbs` limbs of the value in place, noting a dropped non-zero limb.
+void CutInPlace(Wide& v, int limbs) {
+    const int excess = v.mantissa.size - limbs;
+    if (excess <= 0) return;
+    if (excess >= v.mantissa.size) {
+        v.exact = v.exact && v.IsZero();
+        v.mantissa.size = 0;
+        Normalise(v);
+        return;
+    }
+    if (DropLow(v.mantissa, excess)) v.exact = false;
+    v.exponent += excess;
+    Normalise(v);
+}
+
+// The limb of the value at position k (zero outside its mantissa).
+std::uint32_t LimbAt(const Wide& v, int k) {
+    const int i = k - v.exponent;
+    return (i >= 0 && i < v.mantissa.size) ? v.mantissa.limb[i] : 0;
+}
+
+// True when the value has a non-zero limb below position k.
+bool NonZeroBelow(const Wide& v, int k) {
+    const int count = std::min(k - v.exponent, v.mantissa.size);
+    for (int i = 0; i < count; ++i) {
+        if (v.mantissa.limb[i] != 0) return true;
+    }
+    return false;
+}
+
+// |a| + |b| (or |a| - |b| when subtract, with |a| >= |b|) from position `exponent` up to
+// `top`, into r.
+void AddMagnitudes(Wide& r, const Wide& a, const Wide& b, bool subtract, int exponent, int top) {
+    const int n = top - exponent;
+    std::uint32_t carry = 0;
+    for (int k = 0; k < n; ++k) {
+        const std::uint32_t x = LimbAt(a, exponent + k);
+        const std::uint32_t y = LimbAt(b, exponent + k) + carry;
+        if (subtract) {
+            carry = x < y ? 1 : 0;
+            r.mantissa.limb[k] = carry != 0 ? x + kBase - y : x - y;
+        } else {
+            const std::uint32_t sum = x + y;
+            carry = sum >= kBase ? 1 : 0;
+            r.mantissa.limb[k] = carry != 0 ? sum - kBase : sum;
+        }
+    }
+    r.mantissa.size = n;
+    if (carry != 0 && !subtract) r.mantissa.limb[r.mantissa.size++] = carry;
+}
+
 Wide AddSigned(const Wide& a, const Wide& b, bool negateB, int limbs) {
     const bool bNegative = negateB ? !b.negative : b.negative;
     if (b.IsZero()) return Truncate(a, limbs);
@@ -84,28 +136,25 @@ Wide AddSigned(const Wide& a, const Wide& b, bool negateB, int limbs) {
         return r;
     }
     // Limbs more than limbs + 2 below the larger operand's top cannot reach the result.
-    const int floor = std::max(a.Top(), b.Top()) - (limbs + 2);
-    Wide x = CopyFrom(a, 0);
-    Wide y = CopyFrom(b, 0);
-    y.negative = bNegative;
-    const int exponent = std::max(std::min(x.exponent, y.exponent), floor);
-    AlignTo(x, exponent);
-    AlignTo(y, exponent);
+    const int top = std::max(a.Top(), b.Top());
+    const int exponent = std::max(std::min(a.exponent, b.exponent), top - (limbs + 2));
     Wide r;
     r.exponent = exponent;
-    r.exact = x.exact && y.exact;
-    if (x.negative == y.negative) {
-        digits::Add(r.mantissa, x.mantissa, y.mantissa);
-        r.negative = x.negative;
-    } else if (digits::Compare(x.mantissa, y.mantissa) >= 0) {
-        digits::Subtract(r.mantissa, x.mantissa, y.mantissa);
-        r.negative = x.negative;
+    r.exact = a.exact && b.exact && !NonZeroBelow(a, exponent) && !NonZeroBelow(b, exponent);
+    if (a.negative == bNegative) {
+        AddMagnitudes(r, a, b, false, exponent, top);
+        r.negative = a.negative;
+    } else if (CompareMagnitude(a, b) >= 0) {
+        // Truncation keeps the order of the magnitudes, so the larger stays the larger.
+        AddMagnitudes(r, a, b, true, exponent, top);
+        r.negative = a.negative;
     } else {
-        digits::Subtract(r.mantissa, y.mantissa, x.mantissa);
-        r.negative = y.negative;
+        AddMagnitudes(r, b, a, true, exponent, top);
+        r.negative = bNegative;
     }
     Normalise(r);
-    return Truncate(r, limbs);
+    CutInPlace(r, limbs);
+    return r;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -228,12 +277,13 @@ Wide Mul(const Wide& a, const Wide& b, int limbs) {
     r.negative = x.negative != y.negative;
     r.exact = x.exact && y.exact;
     Normalise(r);
-    return Truncate(r, limbs);
+    CutInPlace(r, limbs);
+    return r;
 }
 
 Wide Div(const Wide& a, const Wide& b, int limbs) {
     const Wide y = Truncate(b, limbs + 1);
-    Wide x = a;
+    Wide x = CopyFrom(a, 0);
     // Scale the dividend so that the quotient has limbs + 1 limbs or more.
     const int shift = limbs + 1 + y.mantissa.size - x.mantissa.size;
     AlignTo(x, x.exponent - shift);
@@ -248,7 +298,8 @@ Wide Div(const Wide& a, const Wide& b, int limbs) {
         q.exact = digits::Compare(back, x.mantissa) == 0;
     }
     Normalise(q);
-    return Truncate(q, limbs);
+    CutInPlace(q, limbs);
+    return q;
 }
 
 Wide MulSmall(const Wide& a, std::uint32_t factor, int limbs) {
@@ -262,7 +313,8 @@ Wide MulSmall(const Wide& a, std::uint32_t factor, int limbs) {
     if (carry != 0) r.mantissa.limb[r.mantissa.size++] = static_cast<std::uint32_t>(carry);
     if (factor == 0) r.mantissa.size = 0;
     Normalise(r);
-    return Truncate(r, limbs);
+    CutInPlace(r, limbs);
+    return r;
 }
 
 Wide DivSmall(const Wide& a, std::uint32_t divisor, int limbs) {
@@ -288,35 +340,32 @@ Wide DivSmall(const Wide& a, std::uint32_t divisor, int limbs) {
     q.mantissa.size = count;
     q.exponent = position + 1;
     Normalise(q);
-    return Truncate(q, limbs);
+    CutInPlace(q, limbs);
+    return q;
 }
 
 namespace {
 
 __extension__ typedef unsigned __int128 u128;
 
-// floor(sqrt(v)).
+// floor(sqrt(v)) for v below 10^36: the double's root is within one of the true one, and
+// the exact squares settle it.
 std::uint64_t IntegerSqrt(u128 v) {
-    u128 r = 0;
-    for (u128 bit = u128{1} << 126; bit != 0; bit >>= 2) {
-        if (v >= r + bit) {
-            v -= r + bit;
-            r = (r >> 1) + bit;
-        } else {
-            r >>= 1;
-        }
-    }
-    return static_cast<std::uint64_t>(r);
+    auto r = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(v)));
+    while (r > 0 && u128{r} * r > v) --r;
+    while (u128{r + 1} * (r + 1) <= v) ++r;
+    return r;
 }
 
-// Nine or more correct digits of sqrt(a), from its top limbs.
+// Nine or more correct digits of sqrt(a) (seventeen when the parity of its top limb allows),
+// from its top limbs, a little above the root.
 Wide SqrtSeed(const Wide& a) {
-    // Three limbs from an even position, so that the root's exponent is whole; they hold the
-    // highest limb and at least one below it.
-    int low = a.Top() - 3;
+    // Four limbs from an even position, so that the root's exponent is whole; they hold the
+    // highest limb and at least two below it.
+    int low = a.Top() - 4;
     if (low % 2 != 0) ++low;
     u128 top = 0;
-    for (int k = low + 2; k >= low; --k) {
+    for (int k = low + 3; k >= low; --k) {
         const int i = k - a.exponent;
         top = top * kBase + ((i >= 0 && i < a.mantissa.size) ? a.mantissa.limb[i] : 0);
     }
@@ -325,30 +374,21 @@ Wide SqrtSeed(const Wide& a) {
     return seed;
 }
 
-}  // namespace
+// One Newton step y + (a - y^2) / 2y towards sqrt(a) at `precision` limbs, from a y that
+// holds about half of them. The square of the short y is exact and the residual is small,
+// so the division only needs the limbs the step adds, not the whole precision.
+Wide SqrtStep(const Wide& a, const Wide& y, int precision) {
+    const Wide square = Mul(y, y, 2 * y.mantissa.size + 1);
+    const Wide residual = Sub(a, square, precision + 2);
+    if (residual.IsZero()) return y;
+    const int added = std::max(precision - (a.Top() - residual.Top()) + 2, 3);
+    const Wide correction = Div(residual, MulSmall(y, 2, added + 2), added);
+    return Add(y, correction, precision);
+}
 
-Wide Sqrt(const Wide& a, int limbs) {
-    if (a.IsZero()) return a;
-    // Newton steps y = (y + a/y)/2 from 9 correct digits, doubling the precision each time.
-    // The precisions are halved down from the target, so that the last step, the one that
-    // costs most, is the only one at full precision.
-    Wide y = SqrtSeed(a);
-    const int target = limbs + 1;
-    int precisions[16];
-    int steps = 0;
-    for (int p = target;; p = p / 2 + 1) {
-        precisions[steps++] = p;
-        if (p <= 2) break;
-    }
-    // The seed holds 9 digits and each step doubles them, so each step's precision suffices.
-    while (steps > 0) {
-        const int precision = precisions[--steps] + 1;
-        y = DivSmall(Add(y, Div(a, y, precision), precision), 2, precision);
-    }
-    Wide root = Truncate(y, limbs);
-    root.exact = false;
-    if (!a.exact) return root;
-    // An exact root of m x 10^(9e) has no limb below e/2: round there and square back.
+// Whether an exact a has an exact root near `root`: an exact root of m x 10^(9e) has no
+// limb below e/2, so round there and square back.
+bool ExactRoot(const Wide& a, const Wide& root, int limbs, Wide& exactRoot) {
     const int lowest = a.exponent >= 0 ? a.exponent / 2 : -((-a.exponent + 1) / 2);
     Wide candidate = root;
     candidate.exponent -= lowest;
@@ -356,7 +396,33 @@ Wide Sqrt(const Wide& a, int limbs) {
     candidate.exponent += lowest;
     candidate.exact = true;
     const Wide square = Mul(candidate, candidate, 2 * limbs + 4);
-    if (square.exact && Compare(square, a) == 0) return candidate;
+    if (!square.exact || Compare(square, a) != 0) return false;
+    exactRoot = candidate;
+    return true;
+}
+
+}  // namespace
+
+Wide Sqrt(const Wide& a, int limbs) {
+    if (a.IsZero()) return a;
+    // Newton steps from 9 or more correct digits, doubling the precision each time. The
+    // precisions are halved down from the target, so that the last step, the one that costs
+    // most, is the only one at full precision.
+    Wide y = SqrtSeed(a);
+    int precisions[16];
+    int steps = 0;
+    for (int p = limbs;; p = p / 2 + 1) {
+        precisions[steps++] = p;
+        if (p <= 2) break;
+    }
+    while (steps > 0) {
+        const int precision = precisions[--steps] + 1;
+        y = SqrtStep(a, Truncate(y, precision / 2 + 2), precision);
+    }
+    Wide root = Truncate(y, limbs);
+    root.exact = false;
+    Wide exactRoot;
+    if (a.exact && ExactRoot(a, root, limbs, exactRoot)) return exactRoot;
     return root;
 }
 
