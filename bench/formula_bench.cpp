@@ -30,6 +30,8 @@ const Expression kExpressions[] = {
     {"sin(1)", "sin(1)", "s(1)"},
     {"cos(1)", "cos(1)", "c(1)"},
     {"atan(1)", "atan(1)", "a(1)"},
+    // atan(1) and atan(2) (of the mixed row) land on stored angles; this one takes every step.
+    {"atan(0.7)", "atan(0.7)", "a(0.7)"},
     {"ln(2)", "ln(2)", "l(2)"},
     {"exp(1)", "exp(1)", "e(1)"},
     {"2^0.5", "2^0.5", "e(0.5*l(2))"},

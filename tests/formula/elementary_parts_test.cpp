@@ -5,6 +5,7 @@
 #include <string>
 
 #include "decimal/decimal.h"
+#include "formula/arctangent_table.h"
 #include "formula/elementary_functions.h"
 #include "formula/stored_constants.h"
 #include "formula/wide_functions.h"
@@ -37,6 +38,31 @@ TEST(ElementaryParts, ConstantsAreCutToTheLimit) {
     EXPECT_STREQ(out, "1.4142135623730950488016887");
     Ln2Text(out, sizeof out);
     EXPECT_STREQ(out, "0.6931471805599453094172321");
+}
+
+// Every stored angle the arctangent reduces by has its fraction k/32 or k/2048 as tangent, to
+// 180 decimals (the tangent is computed by the sine and cosine, not from the table).
+TEST(ElementaryParts, StoredArctangentsHaveTheirTangents) {
+    struct Table {
+        wide::Wide (*angle)(int k, int limbs);
+        int denominator;
+    };
+    const Table tables[] = {{wide::CoarseArctangent, 32}, {wide::FineArctangent, 2048}};
+    DecimalLimitsGuard limits(20, kMaxFractionDigitLimit);
+    for (const Table& table : tables) {
+        for (int k = 1; k <= wide::kArctangentSteps; ++k) {
+            char angle[2000];
+            wide::ToTruncatedText(angle, table.angle(k, 24), 190, 100);
+            char tangent[kDecimalTextCapacity];
+            DecimalTan(tangent, sizeof tangent, angle);
+            char fraction[kDecimalTextCapacity];
+            DecimalDiv(fraction, sizeof fraction, std::to_string(k), std::to_string(table.denominator));
+            char difference[kDecimalTextCapacity];
+            DecimalSub(difference, sizeof difference, tangent, fraction, 0);
+            EXPECT_EQ(CompareMagnitude(difference, "0." + std::string(179, '0') + "1"), '<')
+                << "atan(" << k << "/" << table.denominator << ") is off by " << difference;
+        }
+    }
 }
 
 TEST(ElementaryParts, IntegerParts) {
