@@ -91,12 +91,6 @@ void CutInPlace(Wide& v, int limbs) {
     Normalise(v);
 }
 
-// The limb of the value at position k (zero outside its mantissa).
-std::uint32_t LimbAt(const Wide& v, int k) {
-    const int i = k - v.exponent;
-    return (i >= 0 && i < v.mantissa.size) ? v.mantissa.limb[i] : 0;
-}
-
 // True when the value has a non-zero limb below position k.
 bool NonZeroBelow(const Wide& v, int k) {
     const int count = std::min(k - v.exponent, v.mantissa.size);
@@ -107,24 +101,33 @@ bool NonZeroBelow(const Wide& v, int k) {
 }
 
 // |a| + |b| (or |a| - |b| when subtract, with |a| >= |b|) from position `exponent` up to
-// `top`, into r.
+// `top`, into r: a's limbs are copied, then b's are added or taken off with the carry.
 void AddMagnitudes(Wide& r, const Wide& a, const Wide& b, bool subtract, int exponent, int top) {
+    std::uint32_t* out = r.mantissa.limb;
     const int n = top - exponent;
+    std::fill(out, out + n, 0u);
+    const int aFrom = std::max(a.exponent, exponent);
+    if (aFrom < a.Top()) {
+        std::memcpy(out + (aFrom - exponent), a.mantissa.limb + (aFrom - a.exponent),
+                    static_cast<std::size_t>(a.Top() - aFrom) * sizeof out[0]);
+    }
+    const int bFrom = std::max(b.exponent, exponent);
+    int k = bFrom - exponent;
     std::uint32_t carry = 0;
-    for (int k = 0; k < n; ++k) {
-        const std::uint32_t x = LimbAt(a, exponent + k);
-        const std::uint32_t y = LimbAt(b, exponent + k) + carry;
+    for (int i = bFrom - b.exponent; i < b.mantissa.size || (carry != 0 && k < n); ++i, ++k) {
+        const std::uint32_t x = out[k];
+        const std::uint32_t y = (i < b.mantissa.size ? b.mantissa.limb[i] : 0) + carry;
         if (subtract) {
             carry = x < y ? 1 : 0;
-            r.mantissa.limb[k] = carry != 0 ? x + kBase - y : x - y;
+            out[k] = carry != 0 ? x + kBase - y : x - y;
         } else {
             const std::uint32_t sum = x + y;
             carry = sum >= kBase ? 1 : 0;
-            r.mantissa.limb[k] = carry != 0 ? sum - kBase : sum;
+            out[k] = carry != 0 ? sum - kBase : sum;
         }
     }
     r.mantissa.size = n;
-    if (carry != 0 && !subtract) r.mantissa.limb[r.mantissa.size++] = carry;
+    if (carry != 0 && !subtract) out[r.mantissa.size++] = carry;
 }
 
 Wide AddSigned(const Wide& a, const Wide& b, bool negateB, int limbs) {
@@ -348,42 +351,73 @@ namespace {
 
 __extension__ typedef unsigned __int128 u128;
 
-// floor(sqrt(v)) for v below 10^36: the double's root is within one of the true one, and
-// the exact squares settle it.
+// floor(sqrt(v)) for v below 10^38: a Newton step on the double's root, then the exact
+// squares settle the last unit.
 std::uint64_t IntegerSqrt(u128 v) {
+    if (v == 0) return 0;
     auto r = static_cast<std::uint64_t>(std::sqrt(static_cast<double>(v)));
-    while (r > 0 && u128{r} * r > v) --r;
+    r = static_cast<std::uint64_t>((u128{r} + v / r) / 2);
+    while (u128{r} * r > v) --r;
     while (u128{r + 1} * (r + 1) <= v) ++r;
     return r;
 }
 
-// Nine or more correct digits of sqrt(a) (seventeen when the parity of its top limb allows),
-// from its top limbs, a little above the root.
-Wide SqrtSeed(const Wide& a) {
-    // Four limbs from an even position, so that the root's exponent is whole; they hold the
-    // highest limb and at least two below it.
-    int low = a.Top() - 4;
-    if (low % 2 != 0) ++low;
-    u128 top = 0;
-    for (int k = low + 3; k >= low; --k) {
-        const int i = k - a.exponent;
-        top = top * kBase + ((i >= 0 && i < a.mantissa.size) ? a.mantissa.limb[i] : 0);
+// The value m x 10^power as a working number.
+Wide Scaled(std::uint64_t m, int power) {
+    // Split the power into whole limbs and a rest of 0 .. 8 digits that m takes on.
+    const int limbs = power >= 0 ? power / kLimbDigits : -((-power + kLimbDigits - 1) / kLimbDigits);
+    u128 scaled = m;
+    for (int i = limbs * kLimbDigits; i < power; ++i) scaled *= 10;
+    Wide v;
+    while (scaled != 0) {
+        v.mantissa.limb[v.mantissa.size++] = static_cast<std::uint32_t>(scaled % kBase);
+        scaled /= kBase;
     }
-    Wide seed = FromInteger(static_cast<std::int64_t>(IntegerSqrt(top) + 1));
-    seed.exponent += low / 2;
-    return seed;
+    v.exponent = limbs;
+    Normalise(v);
+    return v;
 }
 
-// One Newton step y + (a - y^2) / 2y towards sqrt(a) at `precision` limbs, from a y that
-// holds about half of them. The square of the short y is exact and the residual is small,
-// so the division only needs the limbs the step adds, not the whole precision.
+// Eighteen or more correct digits of sqrt(a), a little above the root: the root of its
+// leading 37 or 38 digits (an even count of digits below them).
+Wide SqrtSeed(const Wide& a) {
+    constexpr int kLeadingDigits = 38;
+    int k = a.Top() - 1;
+    u128 v = a.mantissa.limb[a.mantissa.size - 1];
+    int taken = LeadingDigitExponent(a) - k * kLimbDigits + 1;
+    for (; taken + kLimbDigits <= kLeadingDigits; taken += kLimbDigits) {
+        --k;
+        const int i = k - a.exponent;
+        v = v * kBase + (i >= 0 ? a.mantissa.limb[i] : 0);
+    }
+    // The top digits of the next limb fill up to 38.
+    --k;
+    const int rest = kLeadingDigits - taken;
+    std::uint32_t below = 1;
+    for (int d = rest; d < kLimbDigits; ++d) below *= 10;
+    const int i = k - a.exponent;
+    for (int d = 0; d < rest; ++d) v *= 10;
+    v += (i >= 0 ? a.mantissa.limb[i] : 0) / below;
+    // a is v x 10^power and a little more; the root's power must be whole.
+    int power = k * kLimbDigits + (kLimbDigits - rest);
+    if (power % 2 != 0) {
+        v /= 10;
+        ++power;
+    }
+    return Scaled(IntegerSqrt(v) + 1, power / 2);
+}
+
+// One step y + 2y (a - y^2) / (3y^2 + a) towards sqrt(a) at `precision` limbs: the relative
+// error is cubed, so y needs to hold only a third of the digits. The square of the short y
+// is exact and the residual is small, so the division only needs the limbs the step adds.
 Wide SqrtStep(const Wide& a, const Wide& y, int precision) {
     const Wide square = Mul(y, y, 2 * y.mantissa.size + 1);
     const Wide residual = Sub(a, square, precision + 2);
     if (residual.IsZero()) return y;
     const int added = std::max(precision - (a.Top() - residual.Top()) + 2, 3);
-    const Wide correction = Div(residual, MulSmall(y, 2, added + 2), added);
-    return Add(y, correction, precision);
+    const Wide numerator = Mul(MulSmall(y, 2, added + 1), residual, added + 1);
+    const Wide denominator = Add(MulSmall(square, 3, added + 1), a, added + 1);
+    return Add(y, Div(numerator, denominator, added), precision);
 }
 
 // Whether an exact a has an exact root near `root`: an exact root of m x 10^(9e) has no
@@ -405,19 +439,16 @@ bool ExactRoot(const Wide& a, const Wide& root, int limbs, Wide& exactRoot) {
 
 Wide Sqrt(const Wide& a, int limbs) {
     if (a.IsZero()) return a;
-    // Newton steps from 9 or more correct digits, doubling the precision each time. The
-    // precisions are halved down from the target, so that the last step, the one that costs
-    // most, is the only one at full precision.
+    // Steps from the seed's 18 correct digits, each one at the precision its result can
+    // fill, so that only the last one works at the full precision.
+    constexpr int kSeedDigits = 18;
+    const int target = limbs + 1;
     Wide y = SqrtSeed(a);
-    int precisions[16];
-    int steps = 0;
-    for (int p = limbs;; p = p / 2 + 1) {
-        precisions[steps++] = p;
-        if (p <= 2) break;
-    }
-    while (steps > 0) {
-        const int precision = precisions[--steps] + 1;
-        y = SqrtStep(a, Truncate(y, precision / 2 + 2), precision);
+    for (int correct = kSeedDigits;;) {
+        const int precision = std::min(target, (3 * correct + kLimbDigits - 1) / kLimbDigits + 1);
+        y = SqrtStep(a, y, precision);
+        if (precision == target) break;
+        correct = std::min(3 * correct - 1, kLimbDigits * (precision - 1));
     }
     Wide root = Truncate(y, limbs);
     root.exact = false;

@@ -65,6 +65,33 @@ TEST(ElementaryParts, StoredArctangentsHaveTheirTangents) {
     }
 }
 
+// At every precision a square root lies within one unit of its last limb: with u that unit,
+// (r - u)^2 < a < (r + u)^2. The radicands are short and long, tiny and huge, with the
+// leading digit at either parity.
+TEST(ElementaryParts, SquareRootsStayWithinTheirLastLimb) {
+    const char* radicands[] = {"2",
+                               "0.5",
+                               "1000000000",
+                               "99999999999999999999999999999999999999999",
+                               "0.0000000000000000000000000000000000000002",
+                               "15241578750190520",
+                               "3.14159265358979323846264338327950288419716939937510582097494459"};
+    for (const char* text : radicands) {
+        wide::Wide a;
+        ASSERT_TRUE(wide::FromText(a, text));
+        for (int limbs = 2; limbs <= wide::kMaxLimbs - 12; ++limbs) {
+            const wide::Wide root = wide::Sqrt(a, limbs);
+            wide::Wide unit = wide::FromInteger(1);
+            unit.exponent = root.Top() - limbs;
+            const int exactLimbs = 2 * limbs + 4;
+            const wide::Wide low = wide::Sub(root, unit, exactLimbs);
+            const wide::Wide high = wide::Add(root, unit, exactLimbs);
+            EXPECT_LT(wide::Compare(wide::Mul(low, low, exactLimbs), a), 0) << text << " at " << limbs;
+            EXPECT_GT(wide::Compare(wide::Mul(high, high, exactLimbs), a), 0) << text << " at " << limbs;
+        }
+    }
+}
+
 TEST(ElementaryParts, IntegerParts) {
     struct Case {
         TextFunction function;
