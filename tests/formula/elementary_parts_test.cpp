@@ -8,6 +8,7 @@
 #include "formula/arctangent_table.h"
 #include "formula/elementary_functions.h"
 #include "formula/stored_constants.h"
+#include "formula/truncated_result.h"
 #include "formula/wide_functions.h"
 
 namespace nubra {
@@ -90,6 +91,37 @@ TEST(ElementaryParts, SquareRootsStayWithinTheirLastLimb) {
             EXPECT_GT(wide::Compare(wide::Mul(high, high, exactLimbs), a), 0) << text << " at " << limbs;
         }
     }
+}
+
+// A value computed at 5 limbs is guaranteed down to 10^-18 (for values below 10^9): shown
+// to 10 fraction digits, it is settled when value +- 10^-18 truncate alike.
+TEST(ElementaryParts, SettledValues) {
+    struct Case {
+        const char* value;
+        bool settled;
+    };
+    const Case cases[] = {
+        {"1.2345678901234567890123", true},
+        {"-1.2345678901234567890123", true},
+        {"1.234567890000000000001", false},   // 1.2345678899... lies within the bound
+        {"1.23456789099999999999", false},    // so does 1.2345678910...
+        {"-0.00000000009999999999", false},   // -0.0000000001 is within reach
+        {"0.000000000000000000001", true},    // both ends truncate to zero
+        {"-0.00000000000000000099", true},
+        {"0.000000000000000001", true},       // the bound crosses zero, both ends still show 0
+        {"0.0000000001000000001", false},     // 0.0000000000999... is within reach
+        {"123456789012.5", true},             // too long either way
+        {"10000000000.0000000000000000001", false},
+    };
+    const wide::OutputLimits limits{10, 10};
+    for (const Case& c : cases) {
+        wide::Wide value;
+        ASSERT_TRUE(wide::FromText(value, c.value));
+        EXPECT_EQ(wide::IsSettled(wide::Inexact(value), 5, limits), c.settled) << c.value;
+    }
+    wide::Wide exact;
+    ASSERT_TRUE(wide::FromText(exact, "1.00000000000000000000001"));
+    EXPECT_TRUE(wide::IsSettled(exact, 5, limits));
 }
 
 TEST(ElementaryParts, IntegerParts) {
