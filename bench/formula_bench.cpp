@@ -60,17 +60,19 @@ double SecondsOfBcProgram(const std::string& body) {
     return Now() - start;
 }
 
-// bc's seconds per evaluation of the expression (best of three, cached per expression).
+// bc's seconds per evaluation of the expression, cached per expression: the best of five
+// loops minus the best of five empty loops. (The best of the differences would pick the
+// rounds where the empty loop happened to be slow, and so understate bc's time.)
 double BcSecondsPerEvaluation(const Expression& e) {
     static std::map<std::string, double> cache;
     if (auto it = cache.find(e.name); it != cache.end()) return it->second;
-    double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        const double loop = SecondsOfBcProgram(std::string("x=") + e.bc);
-        const double empty = SecondsOfBcProgram("x=0");
-        best = std::min(best, (loop - empty) / kBcLoop);
+    double bestLoop = 1e9;
+    double bestEmpty = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        bestLoop = std::min(bestLoop, SecondsOfBcProgram(std::string("x=") + e.bc));
+        bestEmpty = std::min(bestEmpty, SecondsOfBcProgram("x=0"));
     }
-    return cache[e.name] = best;
+    return cache[e.name] = (bestLoop - bestEmpty) / kBcLoop;
 }
 
 void BM_FormulaBesideBc(benchmark::State& state, const Expression& e) {
