@@ -1,7 +1,8 @@
 // Natural and common logarithm and the exponential.
 //
-// ln: x = y 2^k with y in [sqrt(2)/2, sqrt(2)); two square roots bring y nearer to 1, and
-// ln y = 4 x 2 atanh z with z = (y - 1)/(y + 1), a series in z^2.
+// ln: x = y 2^k with y in [sqrt(2)/2, sqrt(2)); y is divided by the nearest stored
+// (d + n)/d for d = 16, 256 and 4096 in turn, which brings it within 1/8000 of 1, and
+// ln y = the stored logarithms + 2 atanh z with z = (y - 1)/(y + 1), a series in z^2.
 // exp: x = k ln 2 + r with |r| <= ln 2 / 2; e^r is the series of r / 1024 squared ten times,
 // and e^x = e^r 2^k. The working precision covers the result's integer digits, so large
 // results keep their fraction digits.
@@ -10,6 +11,7 @@
 #include "decimal/decimal.h"
 #include "formula/elementary_functions.h"
 #include "formula/function_argument.h"
+#include "formula/logarithm_table.h"
 #include "formula/stored_constants.h"
 #include "formula/truncated_result.h"
 #include "formula/wide_functions.h"
@@ -18,7 +20,6 @@ namespace nubra {
 namespace wide {
 namespace {
 
-constexpr int kLnRoots = 2;
 constexpr int kExpSquarings = 10;
 constexpr std::uint32_t kExpScale = 1u << kExpSquarings;
 
@@ -52,11 +53,22 @@ Wide Ln(const Wide& x, int w) {
         y = MulSmall(y, 2, w);
         --k;
     }
-    for (int i = 0; i < kLnRoots; ++i) y = Sqrt(y, w);
     const Wide one = FromInteger(1);
-    const Wide z = Div(Sub(y, one, w), Add(y, one, w), w);
-    const Wide lnY = ScaleByPowerOfTwo(TwiceAtanh(z, w), kLnRoots, w);
-    if (k == 0) return lnY;
+    Wide stored;  // the sum of the stored logarithms divided out of y
+    for (int step = 0; step < kLogarithmStepCount; ++step) {
+        const LogarithmStep& s = kLogarithmSteps[step];
+        std::int64_t n = 0;
+        ToInt64(NearestInteger(MulSmall(Sub(y, one, w + 1), s.denominator, w + 1)), n);
+        n = std::clamp<std::int64_t>(n, s.lowest, s.highest);
+        if (n == 0) continue;
+        // y d / (d + n), with d + n below 2^32
+        const auto divisor = static_cast<std::uint32_t>(static_cast<std::int64_t>(s.denominator) + n);
+        y = DivSmall(MulSmall(y, s.denominator, w + 1), divisor, w + 1);
+        stored = Add(stored, StepLogarithm(step, static_cast<int>(n), w + 1), w + 1);
+    }
+    const Wide z = Div(Sub(y, one, w + 1), Add(y, one, w + 1), w);
+    const Wide lnY = Add(stored, z.IsZero() ? z : TwiceAtanh(z, w), w + 1);
+    if (k == 0) return Truncate(lnY, w);
     return Add(Mul(FromInteger(k), Ln2(w + 1), w + 1), lnY, w);
 }
 

@@ -7,6 +7,7 @@
 #include "decimal/decimal.h"
 #include "formula/arctangent_table.h"
 #include "formula/elementary_functions.h"
+#include "formula/logarithm_table.h"
 #include "formula/stored_constants.h"
 #include "formula/truncated_result.h"
 #include "formula/wide_functions.h"
@@ -62,6 +63,29 @@ TEST(ElementaryParts, StoredArctangentsHaveTheirTangents) {
             DecimalSub(difference, sizeof difference, tangent, fraction, 0);
             EXPECT_EQ(CompareMagnitude(difference, "0." + std::string(179, '0') + "1"), '<')
                 << "atan(" << k << "/" << table.denominator << ") is off by " << difference;
+        }
+    }
+}
+
+// Every stored logarithm the logarithm reduces by has (d + n)/d as exponential, to 180
+// decimals (the exponential is computed by its own series, not from the table).
+TEST(ElementaryParts, StoredLogarithmsHaveTheirExponentials) {
+    DecimalLimitsGuard limits(20, kMaxFractionDigitLimit);
+    for (int step = 0; step < wide::kLogarithmStepCount; ++step) {
+        const wide::LogarithmStep& s = wide::kLogarithmSteps[step];
+        for (int n = s.lowest; n <= s.highest; ++n) {
+            if (n == 0) continue;
+            char logarithm[2000];
+            wide::ToTruncatedText(logarithm, wide::StepLogarithm(step, n, 24), 190, 100);
+            char exponential[kDecimalTextCapacity];
+            DecimalExp(exponential, sizeof exponential, logarithm);
+            const std::string d = std::to_string(s.denominator);
+            char ratio[kDecimalTextCapacity];
+            DecimalDiv(ratio, sizeof ratio, std::to_string(static_cast<int>(s.denominator) + n), d);
+            char difference[kDecimalTextCapacity];
+            DecimalSub(difference, sizeof difference, exponential, ratio, 0);
+            EXPECT_EQ(CompareMagnitude(difference, "0." + std::string(179, '0') + "1"), '<')
+                << "ln(" << static_cast<int>(s.denominator) + n << "/" << d << ") is off by " << difference;
         }
     }
 }
