@@ -33,8 +33,8 @@ const Expression kExpressions[] = {
     // atan(1) and atan(2) (of the mixed row) land on stored angles; this one takes every step.
     {"atan(0.7)", "atan(0.7)", "a(0.7)"},
     {"ln(2)", "ln(2)", "l(2)"},
-    // ln(2) reduces to the stored ln 2 alone; this one takes every step.
-    {"ln(3)", "ln(3)", "l(3)"},
+    // ln(2) (and ln(3) of the mixed rows) reduce to stored logarithms; this one takes every step.
+    {"ln(7.7)", "ln(7.7)", "l(7.7)"},
     {"exp(1)", "exp(1)", "e(1)"},
     {"2^0.5", "2^0.5", "e(0.5*l(2))"},
     {"mixed", "sqrt(2)*sin(1)+ln(3)/exp(0.5)-atan(2)^2", "sqrt(2)*s(1)+l(3)/e(0.5)-a(2)^2"},
