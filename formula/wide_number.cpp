@@ -215,27 +215,30 @@ void ToTruncatedText(char* out, const Wide& value, int fractionDigits, int maxIn
         std::strcpy(out, "EF");
         return;
     }
-    int t = 0;
+    long t = 0;
     if (value.negative) out[t++] = '-';
+    const long digitsFrom = t;
     if (integerDigits <= 0) {
         out[t++] = '0';
     } else {
-        for (long k = 0; k < integerDigits; ++k) out[t++] = k < n ? d[k] : '0';
+        const long copied = std::min<long>(integerDigits, n);
+        std::memcpy(out + t, d, static_cast<std::size_t>(copied));
+        std::memset(out + t + copied, '0', static_cast<std::size_t>(integerDigits - copied));
+        t += integerDigits;
     }
-    const int intStart = value.negative ? 1 : 0;
-    int lastNonZero = -1;
-    out[t++] = '.';
-    const int pointAt = t - 1;
-    for (int f = 0; f < fractionDigits; ++f) {
-        const long k = integerDigits + f;
-        const char c = (k >= 0 && k < n) ? d[k] : '0';
-        out[t++] = c;
-        if (c != '0') lastNonZero = t - 1;
+    // Fraction places past the value's last digit hold zeros and are not written.
+    const long places = std::min<long>(fractionDigits, n - integerDigits);
+    if (places > 0) {
+        out[t++] = '.';
+        const long zeros = integerDigits < 0 ? std::min(-integerDigits, places) : 0;
+        std::memset(out + t, '0', static_cast<std::size_t>(zeros));
+        std::memcpy(out + t + zeros, d + std::max(integerDigits, 0L), static_cast<std::size_t>(places - zeros));
+        t += places;
+        while (out[t - 1] == '0') --t;
+        if (out[t - 1] == '.') --t;
     }
-    t = lastNonZero >= 0 ? lastNonZero + 1 : pointAt;
     out[t] = '\0';
-    const bool allZero = std::all_of(out + intStart, out + t, [](char c) { return c == '0' || c == '.'; });
-    if (allZero) std::strcpy(out, "0");
+    if (std::all_of(out + digitsFrom, out + t, [](char c) { return c == '0' || c == '.'; })) std::strcpy(out, "0");
 }
 
 Wide Negate(Wide value) {

@@ -148,6 +148,30 @@ TEST(ElementaryParts, SettledValues) {
     EXPECT_TRUE(wide::IsSettled(exact, 5, limits));
 }
 
+TEST(ElementaryParts, TruncatedTexts) {
+    struct Case {
+        const char* value;
+        int fractionDigits;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"123.456789", 4, "123.4567"},      {"-123.456789", 4, "-123.4567"},
+        {"0.000123", 5, "0.00012"},         {"-0.000123", 3, "0"},
+        {"100000000000000000000", 3, "100000000000000000000"},
+        {"12.5000000001", 5, "12.5"},       {"7.0000000009", 9, "7"},
+        {"0.5", 0, "0"},                    {"0", 4, "0"},
+        {"1234567890123456789012345", 2, "1234567890123456789012345"},
+        {"12345678901234567890123456", 2, "EF"},
+    };
+    for (const Case& c : cases) {
+        wide::Wide value;
+        ASSERT_TRUE(wide::FromText(value, c.value));
+        char text[2000];
+        wide::ToTruncatedText(text, value, c.fractionDigits, 25);
+        EXPECT_STREQ(text, c.text) << c.value << " at " << c.fractionDigits;
+    }
+}
+
 TEST(ElementaryParts, IntegerParts) {
     struct Case {
         TextFunction function;
