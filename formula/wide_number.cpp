@@ -417,7 +417,7 @@ Wide SqrtStep(const Wide& a, const Wide& y, int precision) {
     const Wide square = Mul(y, y, 2 * y.mantissa.size + 1);
     const Wide residual = Sub(a, square, precision + 2);
     if (residual.IsZero()) return y;
-    const int added = std::max(precision - (a.Top() - residual.Top()) + 2, 3);
+    const int added = std::max(precision - (a.Top() - residual.Top()) + 1, 3);
     const Wide numerator = Mul(MulSmall(y, 2, added + 1), residual, added + 1);
     const Wide denominator = Add(MulSmall(square, 3, added + 1), a, added + 1);
     return Add(y, Div(numerator, denominator, added), precision);
