@@ -45,7 +45,8 @@ Reduced ReducedBy(const Wide& x, std::uint32_t d, int w) {
     const auto steps = static_cast<std::uint32_t>(r.k < 0 ? -r.k : r.k);
     // k x is never negative: k has the sign of x.
     const Wide denominator = Add(FromInteger(d), MulSmall(Abs(x), steps, w + 1), w + 1);
-    r.t = Div(Sub(scaled, FromInteger(r.k), w + 1), denominator, w);
+    // t only feeds the series, never an exact result: no multiplication proves it exact.
+    r.t = Div(Inexact(Sub(scaled, FromInteger(r.k), w + 1)), denominator, w);
     return r;
 }
 

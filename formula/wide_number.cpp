@@ -446,7 +446,9 @@ Wide Sqrt(const Wide& a, int limbs) {
     // fill, so that only the last one works at the full precision.
     constexpr int kSeedDigits = 18;
     const int target = limbs + 1;
-    Wide y = SqrtSeed(a);
+    // The seed is an approximation: marked so, no step spends a multiplication on proving
+    // a quotient exact.
+    Wide y = Inexact(SqrtSeed(a));
     for (int correct = kSeedDigits;;) {
         const int precision = std::min(target, (3 * correct + kLimbDigits - 1) / kLimbDigits + 1);
         y = SqrtStep(a, y, precision);
