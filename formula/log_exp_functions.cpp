@@ -5,8 +5,8 @@
 // ln y = the stored logarithms + 2 atanh z with z = (y - 1)/(y + 1), a series in z^2.
 // exp: x = k ln 2 + r with |r| <= ln 2 / 2; the same stored logarithms taken off r leave
 // a rest below 1/8000, whose series needs few terms, and e^x = 2^k x the steps' (d + n)/d
-// x e^rest, the steps multiplied in by small integers. The working precision covers the result's integer digits, so large
-// results keep their fraction digits.
+// x e^rest, the steps multiplied in by small integers. The working precision covers the
+// result's integer digits, so large results keep their fraction digits.
 #include <algorithm>
 #include <cmath>
 
@@ -21,7 +21,6 @@
 namespace nubra {
 namespace wide {
 namespace {
-
 
 // 2 atanh z = ln((1 + z)/(1 - z)) = 2 (z + z^3/3 + z^5/5 ...).
 Wide TwiceAtanh(const Wide& z, int w) {
