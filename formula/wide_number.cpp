@@ -10,6 +10,8 @@ using digits::Whole;
 
 constexpr std::uint32_t kBase = digits::kBase;
 
+__extension__ typedef unsigned __int128 u128;
+
 void TrimTop(Whole& w) {
     while (w.size > 0 && w.limb[w.size - 1] == 0) --w.size;
 }
@@ -324,24 +326,29 @@ Wide MulSmall(const Wide& a, std::uint32_t factor, int limbs) {
 
 Wide DivSmall(const Wide& a, std::uint32_t divisor, int limbs) {
     // Long division from the top limb, continued into zero limbs until limbs + 1 quotient
-    // limbs are found; what remains is the dropped part.
-    const Wide x = Truncate(a, limbs + 1);
+    // limbs are found; what remains is the dropped part. Each step divides through the
+    // divisor's reciprocal: a multiplication and at most one correction.
+    const int lowest = std::max(a.exponent, a.Top() - (limbs + 1));  // a's limbs below are cut
     Wide q;
-    q.negative = x.negative;
-    q.exact = x.exact;
-    std::uint32_t digits[digits::kMaxLimbs];
+    q.negative = a.negative;
+    q.exact = a.exact && !NonZeroBelow(a, lowest);
+    const std::uint64_t reciprocal = ~std::uint64_t{0} / divisor;
+    std::uint32_t quotient[digits::kMaxLimbs];
     int count = 0;
     std::uint64_t rest = 0;
-    int position = x.Top() - 1;
-    for (; count < limbs + 1 && (position >= x.exponent || rest != 0); --position) {
-        const int i = position - x.exponent;
-        const std::uint64_t current = rest * kBase + (i >= 0 ? x.mantissa.limb[i] : 0);
-        const auto limb = static_cast<std::uint32_t>(current / divisor);
-        rest = current % divisor;
-        if (count > 0 || limb != 0) digits[count++] = limb;
+    int position = a.Top() - 1;
+    for (; count < limbs + 1 && (position >= lowest || rest != 0); --position) {
+        const std::uint64_t current = rest * kBase + (position >= lowest ? a.mantissa.limb[position - a.exponent] : 0);
+        auto limb = static_cast<std::uint64_t>((static_cast<u128>(current) * reciprocal) >> 64);
+        rest = current - limb * divisor;
+        if (rest >= divisor) {
+            ++limb;
+            rest -= divisor;
+        }
+        if (count > 0 || limb != 0) quotient[count++] = static_cast<std::uint32_t>(limb);
     }
-    if (rest != 0 || position >= x.exponent) q.exact = false;
-    for (int k = 0; k < count; ++k) q.mantissa.limb[k] = digits[count - 1 - k];
+    if (rest != 0 || position >= lowest) q.exact = false;
+    for (int k = 0; k < count; ++k) q.mantissa.limb[k] = quotient[count - 1 - k];
     q.mantissa.size = count;
     q.exponent = position + 1;
     Normalise(q);

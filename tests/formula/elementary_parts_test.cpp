@@ -172,6 +172,30 @@ TEST(ElementaryParts, TruncatedTexts) {
     }
 }
 
+// A quotient by a small divisor is the true one truncated: with u one unit of its last limb,
+// q d <= a < (q + u) d, for divisors from 1 to the largest a limb holds.
+TEST(ElementaryParts, SmallDivisionsTruncate) {
+    const char* dividends[] = {"1", "999999999999999999.999999999", "0.000000000000000000123456789987654321",
+                               "314159265358979323846264338327950288419716939937510582097494459"};
+    const std::uint32_t divisors[] = {1, 3, 7, 4096, 65537, 123456789, 999999999};
+    for (const char* text : dividends) {
+        wide::Wide a;
+        ASSERT_TRUE(wide::FromText(a, text));
+        for (const std::uint32_t d : divisors) {
+            for (int limbs : {1, 3, 8}) {
+                const wide::Wide q = wide::DivSmall(a, d, limbs);
+                wide::Wide unit = wide::FromInteger(1);
+                unit.exponent = q.Top() - limbs;
+                const wide::Wide low = wide::MulSmall(q, d, 40);
+                const wide::Wide high = wide::MulSmall(wide::Add(q, unit, 40), d, 40);
+                EXPECT_LE(wide::Compare(low, a), 0) << text << " / " << d << " at " << limbs;
+                EXPECT_GT(wide::Compare(high, a), 0) << text << " / " << d << " at " << limbs;
+                EXPECT_EQ(q.exact, wide::Compare(low, a) == 0) << text << " / " << d << " at " << limbs;
+            }
+        }
+    }
+}
+
 TEST(ElementaryParts, IntegerParts) {
     struct Case {
         TextFunction function;
