@@ -22,20 +22,31 @@ constexpr int kMaxOperandDigits = 2 * kMaxIntegerHalfWidth + kMaxFractionDigitLi
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+#if defined(__SSE2__)
+// One bit per byte of the sixteen at `at` that is not a digit. Bytes below '0' wrap round to
+// large values when '0' is subtracted, so one unsigned comparison (as a signed one after
+// flipping the top bit) finds every non-digit.
+unsigned NonDigitBits(const char* at) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i shifted = _mm_xor_si128(_mm_sub_epi8(bytes, _mm_set1_epi8('0')), _mm_set1_epi8(static_cast<char>(0x80)));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(shifted, _mm_set1_epi8(static_cast<char>(9 ^ 0x80)))));
+}
+#endif
+
 // The position of the first character at or after i that is not a digit, sixteen at a time
-// while sixteen remain.
+// while sixteen remain, and the rest in the text's last sixteen.
 std::size_t SkipDigits(std::string_view text, std::size_t i) {
 #if defined(__SSE2__)
-    // Bytes below '0' wrap round to large values when '0' is subtracted, so one unsigned
-    // comparison (as a signed one after flipping the top bit) finds every non-digit.
-    const __m128i zero = _mm_set1_epi8('0');
-    const __m128i limit = _mm_set1_epi8(static_cast<char>(9 ^ 0x80));
-    const __m128i flip = _mm_set1_epi8(static_cast<char>(0x80));
     for (; i + 16 <= text.size(); i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-        const __m128i shifted = _mm_xor_si128(_mm_sub_epi8(bytes, zero), flip);
-        const int nonDigits = _mm_movemask_epi8(_mm_cmpgt_epi8(shifted, limit));
-        if (nonDigits != 0) return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(nonDigits)));
+        if (const unsigned nonDigits = NonDigitBits(text.data() + i); nonDigits != 0) {
+            return i + static_cast<std::size_t>(std::countr_zero(nonDigits));
+        }
+    }
+    if (i < text.size() && text.size() >= 16) {
+        // The bytes of the last sixteen before i were seen above.
+        const std::size_t lastSixteen = text.size() - 16;
+        const unsigned nonDigits = NonDigitBits(text.data() + lastSixteen) >> (i - lastSixteen);
+        return nonDigits != 0 ? i + static_cast<std::size_t>(std::countr_zero(nonDigits)) : text.size();
     }
 #endif
     while (i < text.size() && IsDigit(text[i])) ++i;
