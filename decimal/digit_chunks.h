@@ -115,14 +115,15 @@ inline void WriteEighteen(std::uint32_t high, std::uint32_t low, char* out) {
 // in one store.
 inline void WriteEighteen(std::uint64_t value, char* out) {
 #if defined(__SSE2__)
+    // Both divisions by constants start from the value, so neither waits for the other.
     const auto firstTwo = static_cast<std::uint32_t>(value / 10'000'000'000'000'000);
-    const std::uint64_t rest = value - firstTwo * 10'000'000'000'000'000;
-    const auto middle = static_cast<std::uint32_t>(rest / 100'000'000);
+    const std::uint64_t firstTen = value / 100'000'000;
+    const auto middle = static_cast<std::uint32_t>(firstTen - firstTwo * std::uint64_t{100'000'000});
+    const auto last = static_cast<std::uint32_t>(value - firstTen * 100'000'000);
     const auto tens = (firstTwo * 103) >> 10;  // / 10 below 100
     out[0] = static_cast<char>('0' + tens);
     out[1] = static_cast<char>('0' + firstTwo - tens * 10);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2),
-                     EightAndEight(middle, static_cast<std::uint32_t>(rest - middle * std::uint64_t{100'000'000})));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2), EightAndEight(middle, last));
 #else
     WriteEighteen(static_cast<std::uint32_t>(value / 1'000'000'000), static_cast<std::uint32_t>(value % 1'000'000'000), out);
 #endif
