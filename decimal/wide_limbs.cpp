@@ -212,25 +212,10 @@ std::string_view WideToDigits(const WideWhole& value, char* out) {
     for (int i = value.size - 1, at = 0; i >= 0; --i, at += kWideDigits) WriteEighteen(value.limb[i], out + at);
     // The top limb's leading zeros: from its bit length, an estimate of its digit count that
     // is exact or one short (1233 / 4096 is just below log10 2).
-    static constexpr u64 kPowersOfTen[kWideDigits + 1] = {1,
-                                                          10,
-                                                          100,
-                                                          1'000,
-                                                          10'000,
-                                                          100'000,
-                                                          1'000'000,
-                                                          10'000'000,
-                                                          100'000'000,
-                                                          1'000'000'000,
-                                                          10'000'000'000,
-                                                          100'000'000'000,
-                                                          1'000'000'000'000,
-                                                          10'000'000'000'000,
-                                                          100'000'000'000'000,
-                                                          1'000'000'000'000'000,
-                                                          10'000'000'000'000'000,
-                                                          100'000'000'000'000'000,
-                                                          1'000'000'000'000'000'000};
+    static constexpr u64 kPowersOfTen[kWideDigits + 1] = {
+        1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000, 1'000'000'000, 10'000'000'000,
+        100'000'000'000, 1'000'000'000'000, 10'000'000'000'000, 100'000'000'000'000, 1'000'000'000'000'000,
+        10'000'000'000'000'000, 100'000'000'000'000'000, 1'000'000'000'000'000'000};
     const u64 top = value.limb[value.size - 1];
     const int estimate = static_cast<int>(std::bit_width(top) * 1233 >> 12);
     const int topDigits = estimate + (top >= kPowersOfTen[estimate] ? 1 : 0);

@@ -1,8 +1,8 @@
 // The digit engine's fast paths in limbs of 18 decimal digits (two base limbs each): a quarter
 // of the limb products of base 10^9, each a 128-bit product, split by 10^18 through a
 // precomputed reciprocal instead of a division. The product of two number texts works in
-// these limbs from reading the digits to writing them; the engine's Multiply and Divide
-// convert to them where the operands allow. The results are the same numbers.
+// these limbs from reading the digits to writing them; the engine's Multiply converts to them
+// always, its Divide where the divisor allows. The results are the same numbers.
 #pragma once
 
 #include <cstdint>
@@ -35,9 +35,10 @@ bool WideFromDigits(WideWhole& out, const DigitRun& run);
 // terminator) and returns the digits without the leading zeros ("0" for zero).
 std::string_view WideToDigits(const WideWhole& value, char* out);
 
-// out = a * b (out must not alias them); false when the product exceeds the capacity.
+// out = a * b (out must not alias them); false when the two have more limbs together than
+// the capacity.
 bool MultiplyWide(WideWhole& out, const WideWhole& a, const WideWhole& b);
-// The same on base limbs, for non-zero a and b.
+// The same on base limbs, for non-zero a and b; false when the product exceeds their capacity.
 bool MultiplyWide(Whole& out, const Whole& a, const Whole& b);
 
 // quotient = a / b (truncated) for a >= b and b of at least three base limbs.
