@@ -10,6 +10,7 @@
 #endif
 
 #include "decimal/decimal_digits.h"
+#include "decimal/wide_limbs.h"
 #include "platform/sjis_text.h"
 
 namespace nubra {
@@ -21,20 +22,31 @@ constexpr int kMaxOperandDigits = 2 * kMaxIntegerHalfWidth + kMaxFractionDigitLi
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+#if defined(__SSE2__)
+// One bit per byte of the sixteen at `at` that is not a digit. Bytes below '0' wrap round to
+// large values when '0' is subtracted, so one unsigned comparison (as a signed one after
+// flipping the top bit) finds every non-digit.
+unsigned NonDigitBits(const char* at) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    const __m128i shifted = _mm_xor_si128(_mm_sub_epi8(bytes, _mm_set1_epi8('0')), _mm_set1_epi8(static_cast<char>(0x80)));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(shifted, _mm_set1_epi8(static_cast<char>(9 ^ 0x80)))));
+}
+#endif
+
 // The position of the first character at or after i that is not a digit, sixteen at a time
-// while sixteen remain.
+// while sixteen remain, and the rest in the text's last sixteen.
 std::size_t SkipDigits(std::string_view text, std::size_t i) {
 #if defined(__SSE2__)
-    // Bytes below '0' wrap round to large values when '0' is subtracted, so one unsigned
-    // comparison (as a signed one after flipping the top bit) finds every non-digit.
-    const __m128i zero = _mm_set1_epi8('0');
-    const __m128i limit = _mm_set1_epi8(static_cast<char>(9 ^ 0x80));
-    const __m128i flip = _mm_set1_epi8(static_cast<char>(0x80));
     for (; i + 16 <= text.size(); i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-        const __m128i shifted = _mm_xor_si128(_mm_sub_epi8(bytes, zero), flip);
-        const int nonDigits = _mm_movemask_epi8(_mm_cmpgt_epi8(shifted, limit));
-        if (nonDigits != 0) return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(nonDigits)));
+        if (const unsigned nonDigits = NonDigitBits(text.data() + i); nonDigits != 0) {
+            return i + static_cast<std::size_t>(std::countr_zero(nonDigits));
+        }
+    }
+    if (i < text.size() && text.size() >= 16) {
+        // The bytes of the last sixteen before i were seen above.
+        const std::size_t lastSixteen = text.size() - 16;
+        const unsigned nonDigits = NonDigitBits(text.data() + lastSixteen) >> (i - lastSixteen);
+        return nonDigits != 0 ? i + static_cast<std::size_t>(std::countr_zero(nonDigits)) : text.size();
     }
 #endif
     while (i < text.size() && IsDigit(text[i])) ++i;
@@ -53,7 +65,8 @@ ActiveLimits ReadLimits() {
 }
 
 // A number text read in place: integer digits without leading zeros, fraction digits
-// without trailing zeros.
+// without trailing zeros. When there is a fraction, it starts right after the integer part's
+// end and the point.
 struct NumberView {
     std::string_view integer;
     std::string_view fraction;
@@ -97,6 +110,25 @@ int CompareViews(const NumberView& a, const NumberView& b) {
     return c == 0 ? 0 : (c < 0 ? -1 : 1);
 }
 
+// A number text read in place and cut to the module limits: an integer part that is too long
+// is an overflow, fraction digits beyond the limit are dropped (and the zeros this leaves at
+// the end), and a number the cut leaves at zero has no sign.
+NumberView ReadLimited(std::string_view text, const ActiveLimits& limits) {
+    NumberView v = ReadNumber(text);
+    if (static_cast<int>(v.integer.size()) > limits.integerDigits) v.overflow = true;
+    std::string_view kept = v.fraction.substr(0, static_cast<std::size_t>(limits.fractionDigits));
+    while (!kept.empty() && kept.back() == '0') kept.remove_suffix(1);
+    v.fraction = kept;
+    if (v.IsZero()) v.negative = false;
+    return v;
+}
+
+// The magnitude's digits as they stand in the text, the point between them skipped.
+digits::DigitRun DigitsOf(const NumberView& v) {
+    return {v.integer.data(), static_cast<int>(v.integer.size() + v.fraction.size()),
+            static_cast<int>(v.integer.size())};
+}
+
 // An operand as the operations use it: the magnitude's digits with the point removed and the
 // count of those that stood after it, already cut to the module limits.
 struct Operand {
@@ -112,30 +144,17 @@ struct Operand {
 };
 
 void ReadOperand(Operand& op, std::string_view text, const ActiveLimits& limits) {
-    const NumberView v = ReadNumber(text);
+    const NumberView v = ReadLimited(text, limits);
     op.negative = v.negative;
-    op.overflow = v.overflow || static_cast<int>(v.integer.size()) > limits.integerDigits;
+    op.overflow = v.overflow;
     op.length = 0;
     op.fraction = 0;
     if (op.overflow) return;
-    const std::string_view kept = v.fraction.substr(0, static_cast<std::size_t>(limits.fractionDigits));
     // An empty view may carry no pointer at all, which memcpy must not see.
     if (!v.integer.empty()) std::memcpy(op.digits, v.integer.data(), v.integer.size());
-    if (!kept.empty()) std::memcpy(op.digits + v.integer.size(), kept.data(), kept.size());
-    op.length = static_cast<int>(v.integer.size() + kept.size());
-    op.fraction = static_cast<int>(kept.size());
-    // A fraction cut by the limit may end in zeros or be all zeros.
-    while (op.fraction > 0 && op.digits[op.length - 1] == '0') {
-        --op.length;
-        --op.fraction;
-    }
-    int firstNonZero = 0;
-    while (firstNonZero < op.length && op.digits[firstNonZero] == '0') ++firstNonZero;
-    if (firstNonZero == op.length) {
-        op.length = 0;
-        op.fraction = 0;
-        op.negative = false;
-    }
+    if (!v.fraction.empty()) std::memcpy(op.digits + v.integer.size(), v.fraction.data(), v.fraction.size());
+    op.length = static_cast<int>(v.integer.size() + v.fraction.size());
+    op.fraction = static_cast<int>(v.fraction.size());
     op.digits[op.length] = '\0';
 }
 
@@ -149,16 +168,11 @@ void WriteText(char* out, std::size_t capacity, std::string_view text) {
 
 void WriteOverflow(char* out, std::size_t capacity) { WriteText(out, capacity, capacity >= 3 ? "EF" : ""); }
 
-// Writes magnitude x 10^-fraction with its sign as a canonical text: fraction digits beyond
-// the limit (and beyond the caller's buffer) are cut, an integer part that is too long is "EF".
-void WriteResult(char* out, std::size_t capacity, const Whole& magnitude, int fraction, bool negative,
+// Writes the n digits d (no leading zeros) x 10^-fraction with its sign as a canonical text:
+// fraction digits beyond the limit (and beyond the caller's buffer) are cut, an integer part
+// that is too long is "EF".
+void WriteDigits(char* out, std::size_t capacity, const char* d, int n, int fraction, bool negative,
                  const ActiveLimits& limits) {
-    char d[digits::kMaxDecimalDigits + 1];
-    int n = digits::ToDigits(magnitude, d);
-    if (magnitude.IsZero()) {
-        WriteText(out, capacity, "0");
-        return;
-    }
     if (fraction > limits.fractionDigits) {
         const int drop = fraction - limits.fractionDigits;
         n = std::max(n - drop, 0);
@@ -188,23 +202,35 @@ void WriteResult(char* out, std::size_t capacity, const Whole& magnitude, int fr
         WriteText(out, capacity, "0");
         return;
     }
-    char text[digits::kMaxDecimalDigits + 4];
-    int t = 0;
-    if (negative) text[t++] = '-';
+    // The cuts above keep the text within the capacity, terminator included.
+    char* t = out;
+    if (negative) *t++ = '-';
     if (integerDigits <= 0) {
-        text[t++] = '0';
+        *t++ = '0';
     } else {
-        std::memcpy(text + t, d, static_cast<std::size_t>(integerDigits));
+        std::memcpy(t, d, static_cast<std::size_t>(integerDigits));
         t += integerDigits;
     }
     if (fraction > 0) {
-        text[t++] = '.';
-        for (int z = integerDigits; z < 0; ++z) text[t++] = '0';
+        *t++ = '.';
+        for (int z = integerDigits; z < 0; ++z) *t++ = '0';
         const int from = std::max(integerDigits, 0);
-        std::memcpy(text + t, d + from, static_cast<std::size_t>(n - from));
+        std::memcpy(t, d + from, static_cast<std::size_t>(n - from));
         t += n - from;
     }
-    WriteText(out, capacity, std::string_view(text, static_cast<std::size_t>(t)));
+    *t = '\0';
+}
+
+// Writes magnitude x 10^-fraction with its sign as a canonical text (see WriteDigits).
+void WriteResult(char* out, std::size_t capacity, const Whole& magnitude, int fraction, bool negative,
+                 const ActiveLimits& limits) {
+    if (magnitude.IsZero()) {
+        WriteText(out, capacity, "0");
+        return;
+    }
+    char d[digits::kMaxDecimalDigits + 1];
+    const int n = digits::ToDigits(magnitude, d);
+    WriteDigits(out, capacity, d, n, fraction, negative, limits);
 }
 
 // Writes an operand back as a canonical text with the given sign.
@@ -290,17 +316,25 @@ void DecimalSub(char* out, std::size_t capacity, std::string_view x, std::string
     DecimalAdd(out, capacity, x, inverted, digitLimit);
 }
 
+// Both operands fit the limbs of 18 digits, and so does their product.
+static_assert(2 * ((kMaxOperandDigits + digits::kWideDigits - 1) / digits::kWideDigits) <= digits::kMaxWideLimbs);
+
 void DecimalMul(char* out, std::size_t capacity, std::string_view x, std::string_view y) {
     const ActiveLimits limits = ReadLimits();
-    Operand a, b;
-    ReadOperand(a, x, limits);
-    ReadOperand(b, y, limits);
+    const NumberView a = ReadLimited(x, limits);
+    const NumberView b = ReadLimited(y, limits);
     if (a.overflow || b.overflow) return WriteOverflow(out, capacity);
-    Whole wa, wb, product;
-    digits::FromDigits(wa, a.Digits());
-    digits::FromDigits(wb, b.Digits());
-    digits::Multiply(product, wa, wb);
-    WriteResult(out, capacity, product, a.fraction + b.fraction, a.negative != b.negative, limits);
+    if (a.IsZero() || b.IsZero()) return WriteText(out, capacity, "0");
+    // The digits go from the texts straight into limbs of 18 and from the product's limbs
+    // straight back to digits: no copy of the texts, no step through smaller limbs.
+    digits::WideWhole wa, wb, product;
+    digits::WideFromDigits(wa, DigitsOf(a));
+    digits::WideFromDigits(wb, DigitsOf(b));
+    digits::MultiplyWide(product, wa, wb);
+    char d[digits::kWideDigits * digits::kMaxWideLimbs];
+    const std::string_view productDigits = digits::WideToDigits(product, d);
+    WriteDigits(out, capacity, productDigits.data(), static_cast<int>(productDigits.size()),
+                static_cast<int>(a.fraction.size() + b.fraction.size()), a.negative != b.negative, limits);
 }
 
 void DecimalDiv(char* out, std::size_t capacity, std::string_view x, std::string_view y) {

@@ -1,13 +1,9 @@
 #include "decimal/decimal_digits.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
+#include "decimal/digit_chunks.h"
 #include "decimal/wide_limbs.h"
 
 namespace nubra::digits {
@@ -22,90 +18,6 @@ void Trim(Whole& w) {
 }
 
 constexpr u32 kPowersOfTen[kDigitsPerLimb] = {1, 10, 100, 1'000, 10'000, 100'000, 1'000'000, 10'000'000, 100'000'000};
-
-// Products of two limbs are below 10^18, so a 64-bit column holds 18 of them and the carry
-// brought in; 16 keeps a margin and is cheap to count.
-constexpr int kRowsPerCarry = 16;
-
-u32 ParseShort(const char* text, int count) {
-    u32 value = 0;
-    for (int i = 0; i < count; ++i) value = value * 10 + static_cast<u32>(text[i] - '0');
-    return value;
-}
-
-// Eight digits at once: the bytes are combined in pairs, quads and then the whole word.
-u32 ParseEight(const char* text) {
-    if constexpr (std::endian::native != std::endian::little) return ParseShort(text, 8);
-    u64 v;
-    std::memcpy(&v, text, 8);
-    v -= 0x3030303030303030ull;
-    v = (v * 10 + (v >> 8)) & 0x00FF00FF00FF00FFull;
-    v = (v * 100 + (v >> 16)) & 0x0000FFFF0000FFFFull;
-    v = (v * 10000 + (v >> 32)) & 0xFFFFFFFFull;
-    return static_cast<u32>(v);
-}
-
-u32 ParseNine(const char* text) { return static_cast<u32>(text[0] - '0') * 100'000'000u + ParseEight(text + 1); }
-
-// Eight digits at once, leading zeros included: the value is split into two halves of four
-// digits, each half into two pairs and each pair into two digits, all in lanes of one word
-// (multiplying by 10486 / 2^20 and by 103 / 2^10 divides by 100 and by 10 in these ranges).
-void WriteEight(u32 value, char* out) {
-    if constexpr (std::endian::native != std::endian::little) {
-        for (int i = 7; i >= 0; --i, value /= 10) out[i] = static_cast<char>('0' + value % 10);
-        return;
-    }
-    const u64 halves = (value / 10'000) | (static_cast<u64>(value % 10'000) << 32);
-    const u64 hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007Full;
-    const u64 pairs = hundreds | ((halves - hundreds * 100) << 16);
-    const u64 tens = ((pairs * 103) >> 10) & 0x000F000F000F000Full;
-    const u64 digits = tens | ((pairs - tens * 10) << 8);
-    const u64 text = digits + 0x3030303030303030ull;
-    std::memcpy(out, &text, 8);
-}
-
-// Exactly nine digits, leading zeros included.
-void WriteNine(u32 value, char* out) {
-    out[0] = static_cast<char>('0' + value / 100'000'000);
-    WriteEight(value % 100'000'000, out + 1);
-}
-
-// Two limbs as eighteen digits: first `high` then `low`. The eight lower digits of both are
-// split in the lanes of one vector register: halves of four digits (x 0xD1B71759 / 2^45 is
-// / 10000), pairs (x 5243 / 2^19 is / 100), digits (x 6554 / 2^16 is / 10).
-void WriteEighteen(u32 high, u32 low, char* out) {
-#if defined(__SSE2__)
-    const u32 highRest = high % 100'000'000;
-    const u32 lowRest = low % 100'000'000;
-    out[0] = static_cast<char>('0' + high / 100'000'000);
-    out[9] = static_cast<char>('0' + low / 100'000'000);
-    const __m128i values = _mm_set_epi64x(lowRest, highRest);
-    const __m128i fours = _mm_srli_epi64(_mm_mul_epu32(values, _mm_set1_epi32(static_cast<int>(0xD1B71759u))), 45);
-    const __m128i lastFours = _mm_sub_epi32(values, _mm_mul_epu32(fours, _mm_set1_epi32(10'000)));
-    const __m128i quads = _mm_or_si128(fours, _mm_slli_epi64(lastFours, 32));
-    const __m128i twos = _mm_srli_epi16(_mm_mulhi_epu16(quads, _mm_set1_epi32(5243)), 3);
-    const __m128i lastTwos = _mm_sub_epi16(quads, _mm_mullo_epi16(twos, _mm_set1_epi32(100)));
-    const __m128i pairs = _mm_or_si128(twos, _mm_slli_epi32(lastTwos, 16));
-    const __m128i tens = _mm_mulhi_epu16(pairs, _mm_set1_epi16(6554));
-    const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
-    const __m128i digits = _mm_add_epi8(_mm_or_si128(tens, _mm_slli_epi16(ones, 8)), _mm_set1_epi8('0'));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 1), digits);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + 10), _mm_srli_si128(digits, 8));
-#else
-    WriteNine(high, out);
-    WriteNine(low, out + kDigitsPerLimb);
-#endif
-}
-
-// Brings every column below the base, moving the excess into the next one.
-void PropagateCarries(u64* column, int count) {
-    u64 carry = 0;
-    for (int k = 0; k < count; ++k) {
-        const u64 v = column[k] + carry;
-        carry = v / kBase;
-        column[k] = v - carry * kBase;
-    }
-}
 
 // w = w / divisor, divisor in 1..kBase-1.
 void DivideSmall(Whole& w, u32 divisor) {
@@ -179,29 +91,6 @@ void DivideNormalised(Whole& q, u32* u, int m, const u32* v, int n) {
         q.limb[j] = static_cast<u32>(qhat);
     }
     Trim(q);
-}
-
-// out = a * b in base 10^9 limbs summed by column; every operand size.
-bool MultiplyByColumns(Whole& out, const Whole& a, const Whole& b) {
-    const int n = a.size + b.size;
-    // Column sums without a carry per product: a column takes up to kRowsPerCarry products
-    // before its excess must move up, so the divisions by the base happen once per column
-    // and pass, not once per product.
-    u64 column[2 * kMaxLimbs];
-    std::fill(column, column + n, u64{0});
-    for (int i = 0; i < a.size; ++i) {
-        const u64 factor = a.limb[i];
-        u64* row = column + i;
-        for (int j = 0; j < b.size; ++j) row[j] += factor * b.limb[j];
-        if ((i + 1) % kRowsPerCarry == 0) PropagateCarries(column, n);
-    }
-    PropagateCarries(column, n);
-    int limbs = n;
-    while (limbs > 0 && column[limbs - 1] == 0) --limbs;
-    if (limbs > kMaxLimbs) return false;
-    for (int k = 0; k < limbs; ++k) out.limb[k] = static_cast<u32>(column[k]);
-    out.size = limbs;
-    return true;
 }
 
 }  // namespace
@@ -296,8 +185,7 @@ bool Multiply(Whole& out, const Whole& a, const Whole& b) {
         return true;
     }
     if (a.size + b.size - 1 > kMaxLimbs) return false;
-    const int shorter = (std::min(a.size, b.size) + 1) / 2;
-    return shorter <= kMaxWideTerms ? MultiplyWide(out, a, b) : MultiplyByColumns(out, a, b);
+    return MultiplyWide(out, a, b);
 }
 
 void Divide(Whole& quotient, const Whole& a, const Whole& b) {

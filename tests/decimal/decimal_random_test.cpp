@@ -234,6 +234,107 @@ TEST(DecimalRandomTest, FormulaSizedQuotientsAndRootsBracketTheExactValue) {
     }
 }
 
+// The canonical text of the digit string x 10^-fraction with its sign, its fraction cut
+// (toward zero) to `limit` digits, written without the code under test.
+std::string CanonicalProduct(std::string digits, int fraction, int limit, bool negative) {
+    if (fraction > limit) {
+        const std::size_t drop = static_cast<std::size_t>(fraction - limit);
+        digits = drop >= digits.size() ? "0" : digits.substr(0, digits.size() - drop);
+        fraction = limit;
+    }
+    if (static_cast<int>(digits.size()) <= fraction) {
+        digits.insert(0, static_cast<std::size_t>(fraction) - digits.size() + 1, '0');
+    }
+    const std::size_t point = digits.size() - static_cast<std::size_t>(fraction);
+    std::string text = StripZeros(digits.substr(0, point));
+    std::string frac = digits.substr(point);
+    while (!frac.empty() && frac.back() == '0') frac.pop_back();
+    if (!frac.empty()) text += "." + frac;
+    if (text == "0") return text;
+    return negative ? "-" + text : text;
+}
+
+// A number text with the given counts of integer and fraction digits, each digit random or,
+// in some texts, mostly 9 (carries across every limb) or mostly 0 (leading and trailing zeros
+// in the text, empty limbs).
+struct ShapedNumber {
+    std::string text;
+    std::string digits;  // the text's digits without sign and point
+    int fraction;
+    bool negative;
+};
+
+ShapedNumber Shaped(Generator& gen, int integerDigits, int fractionDigits) {
+    const int style = gen.Uniform(0, 2);
+    ShapedNumber n{"", "", fractionDigits, gen.Uniform(0, 1) == 1};
+    for (int i = 0; i < integerDigits + fractionDigits; ++i) {
+        int digit = gen.Uniform(0, 9);
+        if (style == 1 && gen.Uniform(0, 5) != 0) digit = 9;
+        if (style == 2 && gen.Uniform(0, 5) != 0) digit = 0;
+        n.digits += static_cast<char>('0' + digit);
+    }
+    if (n.negative) n.text = "-";
+    n.text += n.digits.substr(0, static_cast<std::size_t>(integerDigits));
+    if (fractionDigits > 0) n.text += "." + n.digits.substr(static_cast<std::size_t>(integerDigits));
+    return n;
+}
+
+std::string ExpectedProduct(const ShapedNumber& x, const ShapedNumber& y, int fractionLimit) {
+    const std::string digits = SchoolMultiply(x.digits.empty() ? "0" : x.digits, y.digits.empty() ? "0" : y.digits);
+    return CanonicalProduct(digits, x.fraction + y.fraction, fractionLimit, x.negative != y.negative);
+}
+
+// The product reads its operands' digits straight from the texts in groups of 8, 16 and 18
+// digits, across the point: every count of integer and fraction digits around those group
+// sizes, against the schoolbook product.
+TEST(DecimalRandomTest, ProductsWithThePointAtEveryPlaceInTheDigitGroups) {
+    Generator gen(1812);
+    DecimalLimitsGuard formula(105, 105);
+    for (int integerDigits = 0; integerDigits <= 38; ++integerDigits) {
+        for (int fractionDigits = 0; fractionDigits <= 38; ++fractionDigits) {
+            const ShapedNumber x = Shaped(gen, integerDigits, fractionDigits);
+            const ShapedNumber y = Shaped(gen, gen.Uniform(0, 40), gen.Uniform(0, 40));
+            char out[kDecimalTextCapacity];
+            DecimalMul(out, sizeof out, x.text, y.text);
+            ASSERT_EQ(std::string(out), ExpectedProduct(x, y, 105)) << x.text << " x " << y.text;
+            DecimalMul(out, sizeof out, y.text, x.text);
+            ASSERT_EQ(std::string(out), ExpectedProduct(x, y, 105)) << y.text << " x " << x.text;
+        }
+    }
+}
+
+// Operands at the largest limits (256 integer and 192 fraction digits): long enough that the
+// product's columns exceed what one split by 10^18 takes, the fraction cut at 192 places and
+// an integer part beyond 256 digits an overflow.
+TEST(DecimalRandomTest, ProductsOfTheLongestOperands) {
+    Generator gen(448);
+    DecimalLimitsGuard widest(kMaxIntegerHalfWidth, kMaxFractionDigitLimit);
+    for (int i = 0; i < 60; ++i) {
+        const ShapedNumber x = Shaped(gen, gen.Uniform(96, 128), gen.Uniform(170, 192));
+        const ShapedNumber y = Shaped(gen, gen.Uniform(96, 128), gen.Uniform(170, 192));
+        char out[kDecimalTextCapacity];
+        DecimalMul(out, sizeof out, x.text, y.text);
+        ASSERT_EQ(std::string(out), ExpectedProduct(x, y, kMaxFractionDigitLimit)) << x.text << " x " << y.text;
+    }
+    const std::string nines = std::string(256, '9') + "." + std::string(192, '9');
+    const struct {
+        std::string x;
+        std::string y;
+        std::string product;
+    } edges[] = {
+        {nines, "1", nines},
+        {nines, "-0." + std::string(191, '0') + "1", "-" + std::string(64, '9') + "." + std::string(192, '9')},
+        {nines, "10", "EF"},
+        {nines, nines, "EF"},
+        {"0." + std::string(191, '0') + "1", "0.5", "0"},
+    };
+    for (const auto& edge : edges) {
+        char out[kDecimalTextCapacity];
+        DecimalMul(out, sizeof out, edge.x, edge.y);
+        EXPECT_EQ(std::string(out), edge.product) << edge.x << " x " << edge.y;
+    }
+}
+
 // The digit engine's products at every operand length up to its capacity, on both sides of the
 // length where it changes method: the schoolbook product digit for digit, and a refusal when
 // the product would not fit.

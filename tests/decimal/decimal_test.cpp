@@ -276,6 +276,21 @@ TEST_F(DecimalTest, ResultsAreCutToTheCallersBuffer) {
     EXPECT_STREQ(small, "0.333");
     DecimalDiv(small, sizeof small, "-1", "3000");
     EXPECT_STREQ(small, "0") << "a cut that leaves nothing is zero, never -0";
+    const struct {
+        const char* x;
+        const char* y;
+        const char* product;
+    } products[] = {
+        {"12.5", "-1.25", "-15.6"},
+        {"12.34", "10", "123.4"},
+        {"-0.001", "0.5", "0"},
+        {"999", "1000", "EF"},
+        {"99", "-1000", "EF"},
+    };
+    for (const auto& c : products) {
+        DecimalMul(small, sizeof small, c.x, c.y);
+        EXPECT_STREQ(small, c.product) << c.x << " x " << c.y;
+    }
 }
 
 TEST_F(DecimalTest, ResultsMayAliasOperands) {
