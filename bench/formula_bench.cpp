@@ -30,7 +30,11 @@ const Expression kExpressions[] = {
     {"sin(1)", "sin(1)", "s(1)"},
     {"cos(1)", "cos(1)", "c(1)"},
     {"atan(1)", "atan(1)", "a(1)"},
+    // atan(1) and atan(2) (of the mixed row) land on stored angles; this one takes every step.
+    {"atan(0.7)", "atan(0.7)", "a(0.7)"},
     {"ln(2)", "ln(2)", "l(2)"},
+    // ln(2) (and ln(3) of the mixed rows) reduce to stored logarithms; this one takes every step.
+    {"ln(7.7)", "ln(7.7)", "l(7.7)"},
     {"exp(1)", "exp(1)", "e(1)"},
     {"2^0.5", "2^0.5", "e(0.5*l(2))"},
     {"mixed", "sqrt(2)*sin(1)+ln(3)/exp(0.5)-atan(2)^2", "sqrt(2)*s(1)+l(3)/e(0.5)-a(2)^2"},
@@ -58,17 +62,19 @@ double SecondsOfBcProgram(const std::string& body) {
     return Now() - start;
 }
 
-// bc's seconds per evaluation of the expression (best of three, cached per expression).
+// bc's seconds per evaluation of the expression, cached per expression: the best of five
+// loops minus the best of five empty loops. (The best of the differences would pick the
+// rounds where the empty loop happened to be slow, and so understate bc's time.)
 double BcSecondsPerEvaluation(const Expression& e) {
     static std::map<std::string, double> cache;
     if (auto it = cache.find(e.name); it != cache.end()) return it->second;
-    double best = 1e9;
-    for (int round = 0; round < 3; ++round) {
-        const double loop = SecondsOfBcProgram(std::string("x=") + e.bc);
-        const double empty = SecondsOfBcProgram("x=0");
-        best = std::min(best, (loop - empty) / kBcLoop);
+    double bestLoop = 1e9;
+    double bestEmpty = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        bestLoop = std::min(bestLoop, SecondsOfBcProgram(std::string("x=") + e.bc));
+        bestEmpty = std::min(bestEmpty, SecondsOfBcProgram("x=0"));
     }
-    return cache[e.name] = best;
+    return cache[e.name] = (bestLoop - bestEmpty) / kBcLoop;
 }
 
 void BM_FormulaBesideBc(benchmark::State& state, const Expression& e) {
@@ -99,6 +105,19 @@ void BM_FiveHundredFunctionTerms(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FiveHundredFunctionTerms)->Unit(benchmark::kMillisecond);
+
+// What every calculation pays whatever its functions: the check, one evaluation of a plain
+// sum, the answer's texts.
+void BM_FixedCostOfACalculation(benchmark::State& state) {
+    nubra::FormulaSettings settings;
+    settings.digits = {nubra::kMaxFormulaDigits, nubra::kMaxFormulaDigits};
+    for (auto _ : state) {
+        nubra::FormulaOutcome outcome = nubra::CalculateFormula("1+1", settings);
+        if (!outcome.ok) state.SkipWithError("the formula did not answer");
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+BENCHMARK(BM_FixedCostOfACalculation)->Unit(benchmark::kMicrosecond);
 
 int Register() {
     for (const Expression& e : kExpressions) {

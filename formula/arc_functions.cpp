@@ -1,11 +1,13 @@
 // Arctangent, arcsine and arccosine.
 //
-// atan: arguments above 1 in magnitude go through pi/2 - atan(1/x); then the half-angle
-// step atan x = 2 atan(x / (1 + sqrt(1 + x^2))) brings the argument below 1/32, where the
-// series x - x^3/3 + x^5/5 ... needs few terms.
+// atan: arguments above 1 in magnitude go through pi/2 - atan(1/x); then two steps
+// atan x = atan(k/d) + atan((d x - k) / (d + k x)), with k/d the nearest of the stored
+// k/32 and then of the stored k/2048, bring the argument below 1/4096, where the series
+// x - x^3/3 + x^5/5 ... needs few terms. No square root and one division per step.
 // asin: atan(x / sqrt(1 - x^2)) up to |x| = 1/2; beyond, pi/2 - 2 asin(sqrt((1 - |x|)/2)),
 // which stays exact up to |x| = 1 where 1 - x^2 would lose the digits that matter.
 #include "decimal/decimal.h"
+#include "formula/arctangent_table.h"
 #include "formula/elementary_functions.h"
 #include "formula/function_argument.h"
 #include "formula/stored_constants.h"
@@ -22,18 +24,42 @@ Wide Fraction(std::int64_t numerator, std::uint32_t denominator, int w) {
 
 Wide AtanSeries(const Wide& x, int w) { return OddPowerSeries(x, w, true); }
 
-// atan of 0 <= x <= 1. The angle is kept as a ratio p/q of its tangent: halving it keeps p
-// and adds the hypotenuse to q, so the halvings need one division in all.
-Wide AtanUpToOne(const Wide& x, int w) {
-    Wide p = x;
-    Wide q = FromInteger(1);
-    int halvings = 0;
-    // p/q > 1/32
-    while (CompareMagnitude(MulSmall(p, 32, w), q) > 0) {
-        q = Add(q, Sqrt(Add(Mul(p, p, w), Mul(q, q, w), w), w), w);
-        ++halvings;
+// One reduction step: the nearest k to d x and t = (d x - k) / (d + k x), so that
+// atan x = atan(k/d) + atan t with |t| <= 1/(2d). k is 0 and t is x when x is already
+// that small.
+struct Reduced {
+    int k = 0;
+    Wide t;
+};
+
+Reduced ReducedBy(const Wide& x, std::uint32_t d, int w) {
+    Reduced r;
+    const Wide scaled = MulSmall(x, d, w + 1);
+    std::int64_t k = 0;
+    ToInt64(NearestInteger(scaled), k);
+    r.k = static_cast<int>(k);
+    if (r.k == 0) {
+        r.t = x;
+        return r;
     }
-    return ScaleByPowerOfTwo(AtanSeries(halvings == 0 ? x : Div(p, q, w), w), halvings, w);
+    const auto steps = static_cast<std::uint32_t>(r.k < 0 ? -r.k : r.k);
+    // k x is never negative: k has the sign of x.
+    const Wide denominator = Add(FromInteger(d), MulSmall(Abs(x), steps, w + 1), w + 1);
+    // t only feeds the series, never an exact result: no multiplication proves it exact.
+    r.t = Div(Inexact(Sub(scaled, FromInteger(r.k), w + 1)), denominator, w);
+    return r;
+}
+
+Wide WithSign(Wide value, bool negative) { return negative ? Negate(value) : value; }
+
+// atan of 0 <= x <= 1.
+Wide AtanUpToOne(const Wide& x, int w) {
+    const Reduced coarse = ReducedBy(x, kCoarseDenominator, w);
+    const Reduced fine = ReducedBy(coarse.t, kFineDenominator, w);
+    Wide sum = fine.t.IsZero() ? fine.t : AtanSeries(fine.t, w);
+    if (fine.k != 0) sum = Add(sum, WithSign(FineArctangent(fine.k < 0 ? -fine.k : fine.k, w + 1), fine.k < 0), w + 1);
+    if (coarse.k != 0) sum = Add(sum, CoarseArctangent(coarse.k, w + 1), w + 1);
+    return sum;
 }
 
 // asin of 0 <= x <= 1/2.

@@ -29,6 +29,10 @@ void CompleteDecimalPoints(FormulaErrorState& state, FormulaText& text) {
 }
 
 void FoldSigns(FormulaText& text) {
+    // A single sign folds to itself: most formulas have no run to fold.
+    bool run = false;
+    for (std::size_t i = 0; i + 1 < text.Length() && !run; ++i) run = IsSignChar(text.At(i)) && IsSignChar(text.At(i + 1));
+    if (!run) return;
     FormulaText folded;
     for (std::size_t i = 0; i < text.Length();) {
         if (!IsSignChar(text.At(i))) {

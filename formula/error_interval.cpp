@@ -103,8 +103,8 @@ ErrorInterval Symmetric(double bound) { return {-bound, bound}; }
 
 ErrorInterval CutOf(std::string_view value, int fractionDigits) {
     const double unit = Up(std::pow(10.0, -fractionDigits));
-    const Leading lead = LeadingDigits(value);
-    ErrorInterval cut = lead.mantissa == 0  ? Symmetric(unit)
+    const bool zero = std::none_of(value.begin(), value.end(), [](char c) { return c >= '1' && c <= '9'; });
+    ErrorInterval cut = zero                ? Symmetric(unit)
                         : IsNegative(value) ? ErrorInterval{-unit, 0}
                                             : ErrorInterval{0, unit};
     cut.truncation = true;

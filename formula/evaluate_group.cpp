@@ -31,6 +31,8 @@ int Precedence(char op) {
     }
 }
 
+bool IsNumberChar(char c) { return (c >= '0' && c <= '9') || c == '.'; }
+
 bool IsNegativeValue(std::string_view v) { return !v.empty() && v[0] == '-' && !IsZeroText(v); }
 
 class GroupEvaluator {
@@ -58,9 +60,11 @@ private:
         for (std::size_t i = 0; i < group.size(); ++i) {
             const char c = group[i];
             const bool sign = c == '+' || c == '-';
-            if ((expectingOperand && sign) || (c >= '0' && c <= '9') || c == '.') {
+            if ((expectingOperand && sign) || IsNumberChar(c)) {
                 if (tokenStart == std::string_view::npos) tokenStart = i;
                 expectingOperand = false;
+                // The rest of the number's digits in one go (a value may have 200 of them).
+                while (i + 1 < group.size() && IsNumberChar(group[i + 1])) ++i;
                 continue;
             }
             if (Precedence(c) == 0) continue;

@@ -27,7 +27,14 @@ inline constexpr int kFormulaGuardDigits = 5;
 // digits, a point and 192 fraction digits), so no value is ever cut: at the largest settings
 // a value has at most 210 integer and 105 fraction digits, and a number as typed 300 characters.
 struct FormulaValue {
-    char text[kDecimalTextCapacity] = "0";
+    // Only the terminated text counts: the rest of the room is left as it is, so that the
+    // values of an operand stack cost nothing until they are used.
+    FormulaValue() {
+        text[0] = '0';
+        text[1] = '\0';
+    }
+
+    char text[kDecimalTextCapacity];
 
     std::string_view View() const { return text; }
     void Set(std::string_view value);

@@ -12,7 +12,9 @@ void DecimalSquareRoot(char* out, std::size_t capacity, std::string_view x) {
     if (!wide::ReadArgument(x, a)) return CanonicalNumber(out, capacity, "EF");
     if (a.IsZero() || a.negative) return CanonicalNumber(out, capacity, "0");
     const int magnitude = wide::LeadingDigitExponent(a) / 2 + 1;
-    wide::WriteTruncated(out, capacity, magnitude, [&](int limbs) { return wide::Sqrt(a, limbs + 1); });
+    // The root is off by less than a unit of its last limb, a limb inside the bound the
+    // output allows for: no guard limb is needed on top.
+    wide::WriteTruncated(out, capacity, magnitude, [&](int limbs) { return wide::Sqrt(a, limbs - 1); });
 }
 
 }  // namespace nubra

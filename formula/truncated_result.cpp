@@ -10,31 +10,14 @@ namespace {
 
 constexpr std::size_t kTextSize = digits::kMaxDecimalDigits + 8;
 
-// One unit of the first limb that is not guaranteed.
-Wide ErrorBound(const Wide& value, int limbs) {
-    Wide unit = FromInteger(1);
-    unit.exponent = std::max(value.Top(), 1) - (limbs - kUnsureLimbs);
-    return unit;
-}
-
-// The value truncated toward zero after `fractionDigits` fraction digits.
-Wide CutAtFraction(const Wide& value, int fractionDigits) {
-    // The limb that holds the last kept digit, and how many digits below it that limb holds.
-    const int lastLimb = -((fractionDigits + kLimbDigits - 1) / kLimbDigits);
-    const int digitsBelow = -lastLimb * kLimbDigits - fractionDigits;
-    Wide cut = Truncate(value, value.Top() - lastLimb);
-    if (digitsBelow == 0 || cut.exponent != lastLimb || cut.IsZero()) return cut;
-    std::uint32_t scale = 1;
-    for (int i = 0; i < digitsBelow; ++i) scale *= 10;
-    Wide below = FromInteger(cut.mantissa.limb[0] % scale);
-    below.exponent = lastLimb;
-    below.negative = cut.negative;
-    return Sub(cut, below, cut.mantissa.size + 1);
-}
-
-// True when the value's integer part has more digits than the output holds.
-bool TooLong(const Wide& value, const OutputLimits& limits) {
-    return !value.IsZero() && LeadingDigitExponent(value) >= limits.maxIntegerDigits;
+// The decimal digit of |value| at position p (the digit of 10^p).
+int DigitAt(const Wide& value, int p) {
+    const int limb = p >= 0 ? p / kLimbDigits : -((-p + kLimbDigits - 1) / kLimbDigits);
+    const int i = limb - value.exponent;
+    if (i < 0 || i >= value.mantissa.size) return 0;
+    std::uint32_t x = value.mantissa.limb[i];
+    for (int d = p - limb * kLimbDigits; d > 0; --d) x /= 10;
+    return static_cast<int>(x % 10);
 }
 
 }  // namespace
@@ -55,17 +38,34 @@ void WriteValue(char* out, std::size_t capacity, const Wide& value) {
     const OutputLimits limits = CurrentOutputLimits();
     char text[kTextSize];
     ToTruncatedText(text, value, limits.fractionDigits, limits.maxIntegerDigits);
+    // The text is canonical already; only one that does not fit goes through the cut.
+    const std::size_t length = std::strlen(text);
+    if (length < capacity) {
+        std::memcpy(out, text, length + 1);
+        return;
+    }
     CanonicalNumber(out, capacity, text);
 }
 
+// value - bound and value + bound, with the bound one unit of the first limb that is not
+// guaranteed, truncate alike when the digits of |value| from the last shown one's right
+// down to the bound's unit are neither all 9 (the upper end would carry into the shown
+// digits) nor all 0 (the lower end would borrow from them) - unless nothing is shown above
+// them, where both ends truncate to zero.
 bool IsSettled(const Wide& value, int limbs, const OutputLimits& limits) {
     if (value.exact) return true;
-    const Wide bound = ErrorBound(value, limbs);
-    const int wide = limbs + 4;
-    const Wide low = Sub(value, bound, wide);
-    const Wide high = Add(value, bound, wide);
-    if (TooLong(low, limits) && TooLong(high, limits)) return true;  // "EF" either way
-    return Compare(CutAtFraction(low, limits.fractionDigits), CutAtFraction(high, limits.fractionDigits)) == 0;
+    // "EF" either way: the bound cannot take the value below the largest integer part.
+    if (!value.IsZero() && LeadingDigitExponent(value) > limits.maxIntegerDigits) return true;
+    const int boundDigit = (std::max(value.Top(), 1) - (limbs - kUnsureLimbs)) * kLimbDigits;
+    bool nonZero = false;
+    bool notNine = false;
+    for (int p = -limits.fractionDigits - 1; p >= boundDigit; --p) {
+        const int digit = DigitAt(value, p);
+        nonZero = nonZero || digit != 0;
+        notNine = notNine || digit != 9;
+    }
+    if (!notNine) return false;  // also when the bound reaches the shown digits
+    return nonZero || LeadingDigitExponent(value) < -limits.fractionDigits;
 }
 
 }  // namespace nubra::wide

@@ -10,6 +10,8 @@ using digits::Whole;
 
 constexpr std::uint32_t kBase = digits::kBase;
 
+__extension__ typedef unsigned __int128 u128;
+
 void TrimTop(Whole& w) {
     while (w.size > 0 && w.limb[w.size - 1] == 0) --w.size;
 }
@@ -75,6 +77,60 @@ void AlignTo(Wide& v, int exponent) {
     v.exponent = exponent;
 }
 
+// Keeps the top `limbs` limbs of the value in place, noting a dropped non-zero limb.
+void CutInPlace(Wide& v, int limbs) {
+    const int excess = v.mantissa.size - limbs;
+    if (excess <= 0) return;
+    if (excess >= v.mantissa.size) {
+        v.exact = v.exact && v.IsZero();
+        v.mantissa.size = 0;
+        Normalise(v);
+        return;
+    }
+    if (DropLow(v.mantissa, excess)) v.exact = false;
+    v.exponent += excess;
+    Normalise(v);
+}
+
+// True when the value has a non-zero limb below position k.
+bool NonZeroBelow(const Wide& v, int k) {
+    const int count = std::min(k - v.exponent, v.mantissa.size);
+    for (int i = 0; i < count; ++i) {
+        if (v.mantissa.limb[i] != 0) return true;
+    }
+    return false;
+}
+
+// |a| + |b| (or |a| - |b| when subtract, with |a| >= |b|) from position `exponent` up to
+// `top`, into r: a's limbs are copied, then b's are added or taken off with the carry.
+void AddMagnitudes(Wide& r, const Wide& a, const Wide& b, bool subtract, int exponent, int top) {
+    std::uint32_t* out = r.mantissa.limb;
+    const int n = top - exponent;
+    std::fill(out, out + n, 0u);
+    const int aFrom = std::max(a.exponent, exponent);
+    if (aFrom < a.Top()) {
+        std::memcpy(out + (aFrom - exponent), a.mantissa.limb + (aFrom - a.exponent),
+                    static_cast<std::size_t>(a.Top() - aFrom) * sizeof out[0]);
+    }
+    const int bFrom = std::max(b.exponent, exponent);
+    int k = bFrom - exponent;
+    std::uint32_t carry = 0;
+    for (int i = bFrom - b.exponent; i < b.mantissa.size || (carry != 0 && k < n); ++i, ++k) {
+        const std::uint32_t x = out[k];
+        const std::uint32_t y = (i < b.mantissa.size ? b.mantissa.limb[i] : 0) + carry;
+        if (subtract) {
+            carry = x < y ? 1 : 0;
+            out[k] = carry != 0 ? x + kBase - y : x - y;
+        } else {
+            const std::uint32_t sum = x + y;
+            carry = sum >= kBase ? 1 : 0;
+            out[k] = carry != 0 ? sum - kBase : sum;
+        }
+    }
+    r.mantissa.size = n;
+    if (carry != 0 && !subtract) out[r.mantissa.size++] = carry;
+}
+
 Wide AddSigned(const Wide& a, const Wide& b, bool negateB, int limbs) {
     const bool bNegative = negateB ? !b.negative : b.negative;
     if (b.IsZero()) return Truncate(a, limbs);
@@ -84,28 +140,25 @@ Wide AddSigned(const Wide& a, const Wide& b, bool negateB, int limbs) {
         return r;
     }
     // Limbs more than limbs + 2 below the larger operand's top cannot reach the result.
-    const int floor = std::max(a.Top(), b.Top()) - (limbs + 2);
-    Wide x = CopyFrom(a, 0);
-    Wide y = CopyFrom(b, 0);
-    y.negative = bNegative;
-    const int exponent = std::max(std::min(x.exponent, y.exponent), floor);
-    AlignTo(x, exponent);
-    AlignTo(y, exponent);
+    const int top = std::max(a.Top(), b.Top());
+    const int exponent = std::max(std::min(a.exponent, b.exponent), top - (limbs + 2));
     Wide r;
     r.exponent = exponent;
-    r.exact = x.exact && y.exact;
-    if (x.negative == y.negative) {
-        digits::Add(r.mantissa, x.mantissa, y.mantissa);
-        r.negative = x.negative;
-    } else if (digits::Compare(x.mantissa, y.mantissa) >= 0) {
-        digits::Subtract(r.mantissa, x.mantissa, y.mantissa);
-        r.negative = x.negative;
+    r.exact = a.exact && b.exact && !NonZeroBelow(a, exponent) && !NonZeroBelow(b, exponent);
+    if (a.negative == bNegative) {
+        AddMagnitudes(r, a, b, false, exponent, top);
+        r.negative = a.negative;
+    } else if (CompareMagnitude(a, b) >= 0) {
+        // Truncation keeps the order of the magnitudes, so the larger stays the larger.
+        AddMagnitudes(r, a, b, true, exponent, top);
+        r.negative = a.negative;
     } else {
-        digits::Subtract(r.mantissa, y.mantissa, x.mantissa);
-        r.negative = y.negative;
+        AddMagnitudes(r, b, a, true, exponent, top);
+        r.negative = bNegative;
     }
     Normalise(r);
-    return Truncate(r, limbs);
+    CutInPlace(r, limbs);
+    return r;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -163,27 +216,30 @@ void ToTruncatedText(char* out, const Wide& value, int fractionDigits, int maxIn
         std::strcpy(out, "EF");
         return;
     }
-    int t = 0;
+    long t = 0;
     if (value.negative) out[t++] = '-';
+    const long digitsFrom = t;
     if (integerDigits <= 0) {
         out[t++] = '0';
     } else {
-        for (long k = 0; k < integerDigits; ++k) out[t++] = k < n ? d[k] : '0';
+        const long copied = std::min<long>(integerDigits, n);
+        std::memcpy(out + t, d, static_cast<std::size_t>(copied));
+        std::memset(out + t + copied, '0', static_cast<std::size_t>(integerDigits - copied));
+        t += integerDigits;
     }
-    const int intStart = value.negative ? 1 : 0;
-    int lastNonZero = -1;
-    out[t++] = '.';
-    const int pointAt = t - 1;
-    for (int f = 0; f < fractionDigits; ++f) {
-        const long k = integerDigits + f;
-        const char c = (k >= 0 && k < n) ? d[k] : '0';
-        out[t++] = c;
-        if (c != '0') lastNonZero = t - 1;
+    // Fraction places past the value's last digit hold zeros and are not written.
+    const long places = std::min<long>(fractionDigits, n - integerDigits);
+    if (places > 0) {
+        out[t++] = '.';
+        const long zeros = integerDigits < 0 ? std::min(-integerDigits, places) : 0;
+        std::memset(out + t, '0', static_cast<std::size_t>(zeros));
+        std::memcpy(out + t + zeros, d + std::max(integerDigits, 0L), static_cast<std::size_t>(places - zeros));
+        t += places;
+        while (out[t - 1] == '0') --t;
+        if (out[t - 1] == '.') --t;
     }
-    t = lastNonZero >= 0 ? lastNonZero + 1 : pointAt;
     out[t] = '\0';
-    const bool allZero = std::all_of(out + intStart, out + t, [](char c) { return c == '0' || c == '.'; });
-    if (allZero) std::strcpy(out, "0");
+    if (std::all_of(out + digitsFrom, out + t, [](char c) { return c == '0' || c == '.'; })) std::strcpy(out, "0");
 }
 
 Wide Negate(Wide value) {
@@ -228,12 +284,13 @@ Wide Mul(const Wide& a, const Wide& b, int limbs) {
     r.negative = x.negative != y.negative;
     r.exact = x.exact && y.exact;
     Normalise(r);
-    return Truncate(r, limbs);
+    CutInPlace(r, limbs);
+    return r;
 }
 
 Wide Div(const Wide& a, const Wide& b, int limbs) {
     const Wide y = Truncate(b, limbs + 1);
-    Wide x = a;
+    Wide x = CopyFrom(a, 0);
     // Scale the dividend so that the quotient has limbs + 1 limbs or more.
     const int shift = limbs + 1 + y.mantissa.size - x.mantissa.size;
     AlignTo(x, x.exponent - shift);
@@ -248,7 +305,8 @@ Wide Div(const Wide& a, const Wide& b, int limbs) {
         q.exact = digits::Compare(back, x.mantissa) == 0;
     }
     Normalise(q);
-    return Truncate(q, limbs);
+    CutInPlace(q, limbs);
+    return q;
 }
 
 Wide MulSmall(const Wide& a, std::uint32_t factor, int limbs) {
@@ -262,102 +320,40 @@ Wide MulSmall(const Wide& a, std::uint32_t factor, int limbs) {
     if (carry != 0) r.mantissa.limb[r.mantissa.size++] = static_cast<std::uint32_t>(carry);
     if (factor == 0) r.mantissa.size = 0;
     Normalise(r);
-    return Truncate(r, limbs);
+    CutInPlace(r, limbs);
+    return r;
 }
 
 Wide DivSmall(const Wide& a, std::uint32_t divisor, int limbs) {
     // Long division from the top limb, continued into zero limbs until limbs + 1 quotient
-    // limbs are found; what remains is the dropped part.
-    const Wide x = Truncate(a, limbs + 1);
+    // limbs are found; what remains is the dropped part. Each step divides through the
+    // divisor's reciprocal: a multiplication and at most one correction.
+    const int lowest = std::max(a.exponent, a.Top() - (limbs + 1));  // a's limbs below are cut
     Wide q;
-    q.negative = x.negative;
-    q.exact = x.exact;
-    std::uint32_t digits[digits::kMaxLimbs];
+    q.negative = a.negative;
+    q.exact = a.exact && !NonZeroBelow(a, lowest);
+    const std::uint64_t reciprocal = ~std::uint64_t{0} / divisor;
+    std::uint32_t quotient[digits::kMaxLimbs];
     int count = 0;
     std::uint64_t rest = 0;
-    int position = x.Top() - 1;
-    for (; count < limbs + 1 && (position >= x.exponent || rest != 0); --position) {
-        const int i = position - x.exponent;
-        const std::uint64_t current = rest * kBase + (i >= 0 ? x.mantissa.limb[i] : 0);
-        const auto limb = static_cast<std::uint32_t>(current / divisor);
-        rest = current % divisor;
-        if (count > 0 || limb != 0) digits[count++] = limb;
+    int position = a.Top() - 1;
+    for (; count < limbs + 1 && (position >= lowest || rest != 0); --position) {
+        const std::uint64_t current = rest * kBase + (position >= lowest ? a.mantissa.limb[position - a.exponent] : 0);
+        auto limb = static_cast<std::uint64_t>((static_cast<u128>(current) * reciprocal) >> 64);
+        rest = current - limb * divisor;
+        if (rest >= divisor) {
+            ++limb;
+            rest -= divisor;
+        }
+        if (count > 0 || limb != 0) quotient[count++] = static_cast<std::uint32_t>(limb);
     }
-    if (rest != 0 || position >= x.exponent) q.exact = false;
-    for (int k = 0; k < count; ++k) q.mantissa.limb[k] = digits[count - 1 - k];
+    if (rest != 0 || position >= lowest) q.exact = false;
+    for (int k = 0; k < count; ++k) q.mantissa.limb[k] = quotient[count - 1 - k];
     q.mantissa.size = count;
     q.exponent = position + 1;
     Normalise(q);
-    return Truncate(q, limbs);
-}
-
-namespace {
-
-__extension__ typedef unsigned __int128 u128;
-
-// floor(sqrt(v)).
-std::uint64_t IntegerSqrt(u128 v) {
-    u128 r = 0;
-    for (u128 bit = u128{1} << 126; bit != 0; bit >>= 2) {
-        if (v >= r + bit) {
-            v -= r + bit;
-            r = (r >> 1) + bit;
-        } else {
-            r >>= 1;
-        }
-    }
-    return static_cast<std::uint64_t>(r);
-}
-
-// Nine or more correct digits of sqrt(a), from its top limbs.
-Wide SqrtSeed(const Wide& a) {
-    // Three limbs from an even position, so that the root's exponent is whole; they hold the
-    // highest limb and at least one below it.
-    int low = a.Top() - 3;
-    if (low % 2 != 0) ++low;
-    u128 top = 0;
-    for (int k = low + 2; k >= low; --k) {
-        const int i = k - a.exponent;
-        top = top * kBase + ((i >= 0 && i < a.mantissa.size) ? a.mantissa.limb[i] : 0);
-    }
-    Wide seed = FromInteger(static_cast<std::int64_t>(IntegerSqrt(top) + 1));
-    seed.exponent += low / 2;
-    return seed;
-}
-
-}  // namespace
-
-Wide Sqrt(const Wide& a, int limbs) {
-    if (a.IsZero()) return a;
-    // Newton steps y = (y + a/y)/2 from 9 correct digits, doubling the precision each time.
-    // The precisions are halved down from the target, so that the last step, the one that
-    // costs most, is the only one at full precision.
-    Wide y = SqrtSeed(a);
-    const int target = limbs + 1;
-    int precisions[16];
-    int steps = 0;
-    for (int p = target;; p = p / 2 + 1) {
-        precisions[steps++] = p;
-        if (p <= 2) break;
-    }
-    // The seed holds 9 digits and each step doubles them, so each step's precision suffices.
-    while (steps > 0) {
-        const int precision = precisions[--steps] + 1;
-        y = DivSmall(Add(y, Div(a, y, precision), precision), 2, precision);
-    }
-    Wide root = Truncate(y, limbs);
-    root.exact = false;
-    if (!a.exact) return root;
-    // An exact root of m x 10^(9e) has no limb below e/2: round there and square back.
-    const int lowest = a.exponent >= 0 ? a.exponent / 2 : -((-a.exponent + 1) / 2);
-    Wide candidate = root;
-    candidate.exponent -= lowest;
-    candidate = NearestInteger(candidate);
-    candidate.exponent += lowest;
-    candidate.exact = true;
-    const Wide square = Mul(candidate, candidate, 2 * limbs + 4);
-    if (square.exact && Compare(square, a) == 0) return candidate;
-    return root;
+    CutInPlace(q, limbs);
+    return q;
 }
 
 int CompareMagnitude(const Wide& a, const Wide& b) {

@@ -47,6 +47,7 @@ std::size_t CharLengthAt(std::string_view text, std::size_t index) {
 }
 
 std::size_t FitBytes(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return text.size();  // every character fits whole
     std::size_t i = 0;
     while (i < text.size() && i + CharLengthAt(text, i) <= maxBytes) i += CharLengthAt(text, i);
     return i;
