@@ -65,7 +65,9 @@ std::string BesideProgramFolder(std::string_view programFolder, const char* firs
 
 std::string SharedFilesFolder(std::string_view programFolder) { return BesideProgramFolder(programFolder, "share"); }
 
-std::string PrivateModulesFolder(std::string_view programFolder) { return BesideProgramFolder(programFolder, "lib"); }
+std::string PrivateModulesFolder(std::string_view programFolder) {
+    return BesideProgramFolder(programFolder, "lib") + "modules/";
+}
 
 std::string ChildFileStem(std::uint32_t childPid) {
     return std::string(kChildFilePrefix) + std::to_string(childPid);

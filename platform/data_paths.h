@@ -69,7 +69,8 @@ std::string RunningProgramFolder();
 // layout in the build tree and in an installed prefix.
 std::string SharedFilesFolder(std::string_view programFolder);
 // The folder of the program's private modules, loaded only when a feature needs them:
-// <program folder>/../lib/nubra/, the same layout in the build tree and in an installed prefix.
+// <program folder>/../lib/nubra/modules/, the same layout in the build tree and in an installed
+// prefix.
 std::string PrivateModulesFolder(std::string_view programFolder);
 
 // "PID" + pid in decimal: the stem of every file of a child instance.

@@ -38,8 +38,8 @@ StandardSkinCopy CopyStandardSkin(const std::string& shippedFolder, const DataPa
             const std::string file(kStandardFiles[i]);
             if (EntryExists(target + file)) continue;
             copies.emplace_back([&, i, file] {
-                outcomes[i] = CopySkinFile(shippedFolder + file, target + file, paths.Root()) ? Outcome::Copied
-                                                                                               : Outcome::Failed;
+                const bool copied = CopySkinFile(shippedFolder + file, target + file, paths.Root());
+                outcomes[i] = copied ? Outcome::Copied : Outcome::Failed;
             });
         }
     }

@@ -1,7 +1,7 @@
 // The update check's network and signature work (libcurl, OpenSSL) lives in a private module,
-// lib/nubra/libnubra_update_transfer.so beside the program, loaded on the first transfer or
-// signature check: the calculator starts without those libraries. The program and the module
-// are built together, so they share these C++ types; the entry point checks the interface
+// lib/nubra/modules/libnubra_update_transfer.so beside the program, loaded on the first
+// transfer or signature check: the calculator starts without those libraries. The program and the
+// module are built together, so they share these C++ types; the entry point checks the interface
 // number all the same.
 #pragma once
 
@@ -22,9 +22,11 @@ class TransferModule {
 public:
     virtual int FetchVersionText(const std::string& url, std::string& text, TransferState& state,
                                  const TransferTimeouts& timeouts) const = 0;
-    virtual int DownloadFile(const std::string& target, const std::string& url, std::uint64_t expectedSize,
-                             TransferState& state, const TransferTimeouts& timeouts) const = 0;
-    virtual SignatureCheck VerifyUpdaterSignature(const std::string& file, const std::string& signatureFile,
+    virtual int DownloadFile(const std::string& target, const std::string& url,
+                             std::uint64_t expectedSize, TransferState& state,
+                             const TransferTimeouts& timeouts) const = 0;
+    virtual SignatureCheck VerifyUpdaterSignature(const std::string& file,
+                                                  const std::string& signatureFile,
                                                   std::string_view publisherKeyHex) const = 0;
 
 protected:

@@ -25,8 +25,8 @@ public:
 }  // namespace
 }  // namespace nubra
 
-extern "C" __attribute__((visibility("default"))) const nubra::TransferModule* nubra_update_transfer_module(
-    int interface) {
+extern "C" __attribute__((visibility("default"))) const nubra::TransferModule*
+nubra_update_transfer_module(int interface) {
     static const nubra::CurlTransferModule module;
     return interface == nubra::kTransferModuleInterface ? &module : nullptr;
 }

@@ -20,7 +20,8 @@ LoadedTransferModule LoadTransferModule(const std::string& path) {
         loaded.failure = "cannot load the update module: " + std::string(reason ? reason : path);
         return loaded;
     }
-    const auto entry = reinterpret_cast<TransferModuleEntry>(dlsym(handle, kTransferModuleEntryName));
+    const auto entry =
+        reinterpret_cast<TransferModuleEntry>(dlsym(handle, kTransferModuleEntryName));
     if (!entry) {
         loaded.failure = path + " is not the update module: it has no " + kTransferModuleEntryName;
         dlclose(handle);
@@ -38,10 +39,13 @@ const LoadedTransferModule& ProgramTransferModule() {
     static const LoadedTransferModule loaded = [] {
         const std::string programFolder = RunningProgramFolder();
         LoadedTransferModule result =
-            programFolder.empty() ? LoadedTransferModule{nullptr, "the program's own folder is unknown"}
-                                  : LoadTransferModule(PrivateModulesFolder(programFolder) +
-                                                       std::string(kTransferModuleFileName));
-        if (!result.module) std::fprintf(stderr, "nubra: the update check cannot run: %s\n", result.failure.c_str());
+            programFolder.empty()
+                ? LoadedTransferModule{nullptr, "the program's own folder is unknown"}
+                : LoadTransferModule(PrivateModulesFolder(programFolder) +
+                                     std::string(kTransferModuleFileName));
+        if (!result.module)
+            std::fprintf(stderr, "nubra: the update check cannot run: %s\n",
+                         result.failure.c_str());
         return result;
     }();
     return loaded;

@@ -20,8 +20,8 @@ namespace {
 constexpr int kWidth = 300;
 constexpr int kProgressMs = 20;
 enum Row { kAddress, kSize, kState, kConnection };
-// The program's update module (lib/nubra/ beside it) is missing or broken: no transfer and no
-// signature check can run until the program is installed again.
+// The program's update module (lib/nubra/modules/ beside it) is missing or broken: no transfer
+// and no signature check can run until the program is installed again.
 QString NoModuleText() { return u"更新機能を読み込めませんでした。\nNubraを再インストールしてください。"_qs; }
 
 QString Sjis(std::string_view text) { return SjisToQString(text); }

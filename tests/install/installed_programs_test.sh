@@ -46,8 +46,8 @@ MANWIDTH=80 man -l "$prefix/share/man/man1/nubra-cli.1" 2>/dev/null | grep -q 'n
 
 # The update check's network and signature libraries come with the update module beside the
 # programs, loaded on the first check; nubra itself starts without them.
-module="$prefix/lib/nubra/libnubra_update_transfer.so"
-[ -f "$module" ] || fail "lib/nubra/libnubra_update_transfer.so not installed"
+module="$prefix/lib/nubra/modules/libnubra_update_transfer.so"
+[ -f "$module" ] || fail "lib/nubra/modules/libnubra_update_transfer.so not installed"
 if readelf -d "$prefix/bin/nubra" | grep NEEDED | grep -qE 'libcurl|libssl|libcrypto'; then
   fail "bin/nubra links the update check's libraries itself"
 fi

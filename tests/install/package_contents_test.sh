@@ -16,7 +16,7 @@ dpkg-deb -c "$package" | awk '{print $NF}' | sed 's|^\./|/|' > "$work/files"
 
 expected=(
   /usr/bin/nubra /usr/bin/nubra-cli /usr/bin/nubraPopUp /usr/bin/nubraCleanup
-  /usr/lib/nubra/libnubra_update_transfer.so
+  /usr/lib/nubra/modules/libnubra_update_transfer.so
   /usr/share/applications/nubra.desktop
   /usr/share/icons/hicolor/scalable/apps/nubra.svg
   /usr/share/icons/hicolor/48x48/apps/nubra.png

@@ -1,12 +1,12 @@
-// Loading the update module: the real one beside the test program (the build's lib/nubra/, as
-// beside an installed program), and the files that must be refused without a crash.
+// Loading the update module: the real one beside the test program (the build's
+// lib/nubra/modules/, as beside an installed program), and the files that must be refused
+// without a crash.
 #include "update/transfer_module_loader.h"
 
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
-
-#include <gtest/gtest.h>
 
 #include "platform/data_paths.h"
 #include "tests/support/temp_folder.h"
@@ -56,20 +56,25 @@ TEST(TransferModuleLoader, OnlyTheModuleItselfIsTaken) {
     for (const Case& c : cases) {
         const LoadedTransferModule loaded = LoadTransferModule(c.path);
         EXPECT_EQ(loaded.module, nullptr) << c.name;
-        EXPECT_NE(loaded.failure.find(c.said), std::string::npos) << c.name << ": " << loaded.failure;
+        EXPECT_NE(loaded.failure.find(c.said), std::string::npos)
+            << c.name << ": " << loaded.failure;
     }
 }
 
 TEST(TransferModuleLoader, TheModuleAnswersOnlyItsOwnInterface) {
     void* handle = dlopen(BuiltModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(handle, nullptr) << dlerror();
-    const auto entry = reinterpret_cast<TransferModuleEntry>(dlsym(handle, kTransferModuleEntryName));
+    const auto entry =
+        reinterpret_cast<TransferModuleEntry>(dlsym(handle, kTransferModuleEntryName));
     ASSERT_NE(entry, nullptr);
     EXPECT_NE(entry(kTransferModuleInterface), nullptr);
     EXPECT_EQ(entry(kTransferModuleInterface + 1), nullptr);
     EXPECT_EQ(entry(0), nullptr);
-    // Nothing but the entry point is exported: the module's own copies stay out of the program's way.
-    EXPECT_EQ(dlsym(handle, "_ZN5nubra18ParseVersionRecordESt17basic_string_viewIcSt11char_traitsIcEE"), nullptr);
+    // Nothing but the entry point is exported: the module's own copies stay out of the program's
+    // way.
+    EXPECT_EQ(
+        dlsym(handle, "_ZN5nubra18ParseVersionRecordESt17basic_string_viewIcSt11char_traitsIcEE"),
+        nullptr);
 }
 
 }  // namespace
