@@ -1,6 +1,10 @@
 #include "update/update_window_plug.h"
 
+#include <QEvent>
 #include <QPointer>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
 
 #include "platform/qt_text.h"
 #include "settings/data_folder.h"
@@ -14,7 +18,8 @@ namespace nubra {
 
 void PlugUpdateWindow(CalculatorMenus& menus, TfrmMain& main) {
     menus.PlugWindow(window::kUpdateCheck, [&menus, &main]() -> QWidget* {
-        return new TfrmUpdate(main.State(), menus.Registry(), &main, [&menus] { menus.Run(MenuCommand::Quit); });
+        return new TfrmUpdate(main.State(), menus.Registry(), &main,
+                              [&menus] { menus.Run(MenuCommand::Quit); });
     });
 }
 
@@ -23,14 +28,55 @@ void StartAutomaticUpdateCheck(CalculatorMenus& menus, TfrmMain& main) {
     if (!settings.Read(settings::kAutoUpdate)) return;
     const std::string url = settings.Read(settings::kUpdateHost) + std::string(kUpdateCheckPath);
     QPointer<TfrmMain> window(&main);
-    StartVersionCheck(url, std::string(kProgramVersion), [window, &menus](const VersionCheckResult& result) {
-        // The calculator owns the menus: while it stands, they do too.
-        if (!window || !result.newer) return;
-        window->repaint();
-        if (window->Questions().AskYesNo(QStringToSjis(u"現在お使いのNubraより、最新版が見つかりました。アップデートしますか？"_qs)) &&
-            !menus.Registry().IsOpen(window::kUpdateCheck))
-            menus.Registry().ToggleWindow(window::kUpdateCheck, false);
-    });
+    StartVersionCheck(
+        url, std::string(kProgramVersion), [window, &menus](const VersionCheckResult& result) {
+            // The calculator owns the menus: while it stands, they do too.
+            if (!window || !result.newer) return;
+            window->repaint();
+            if (window->Questions().AskYesNo(QStringToSjis(
+                    u"現在お使いのNubraより、最新版が見つかりました。アップデートしますか？"_qs)) &&
+                !menus.Registry().IsOpen(window::kUpdateCheck))
+                menus.Registry().ToggleWindow(window::kUpdateCheck, false);
+        });
+}
+
+namespace {
+
+// Runs its task once, right after the window has been exposed and painted (the exposure paints
+// the window before the queued task runs), then goes.
+class AfterFirstExposure : public QObject {
+public:
+    AfterFirstExposure(QWindow& window, std::function<void()> task)
+        : QObject(&window), m_task(std::move(task)) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && window->isExposed()) {
+            window->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                m_task();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_task;
+};
+
+}  // namespace
+
+void StartAutomaticUpdateCheckAfterFirstPaint(CalculatorMenus& menus, TfrmMain& main) {
+    QWindow* window = main.windowHandle();
+    if (window == nullptr || (main.isVisible() && window->isExposed())) {
+        StartAutomaticUpdateCheck(menus, main);
+        return;
+    }
+    new AfterFirstExposure(*window, [&menus, &main] { StartAutomaticUpdateCheck(menus, main); });
 }
 
 }  // namespace nubra

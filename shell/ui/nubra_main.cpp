@@ -71,7 +71,6 @@ int main(int argc, char* argv[]) {
         nubra::PlugUpdateWindow(menus, *window);
         nubra::PlugBigPanel(menus, *window);
         nubra::PlugSkinChooser(menus, *window);
-        nubra::StartAutomaticUpdateCheck(menus, *window);
         // Ended from outside: store what closing the calculator would, run the exit steps while
         // the window still stands, then leave the message loop (and any dialog's) with 0.
         const auto endFromOutside = [&] {
@@ -86,6 +85,7 @@ int main(int argc, char* argv[]) {
             endFromOutside();
         });
         window->show();
+        nubra::StartAutomaticUpdateCheckAfterFirstPaint(menus, *window);
         result = QApplication::exec();
         state.RunExitSteps();
     }
