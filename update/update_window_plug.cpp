@@ -1,14 +1,11 @@
 #include "update/update_window_plug.h"
 
-#include <QEvent>
 #include <QPointer>
-#include <QTimer>
-#include <QWindow>
-#include <functional>
 
 #include "platform/qt_text.h"
 #include "settings/data_folder.h"
 #include "shell/menus/calculator_menus.h"
+#include "shell/ui/after_first_paint.h"
 #include "shell/ui/main_window.h"
 #include "shell/windows/window_kinds.h"
 #include "update/update_settings.h"
@@ -40,43 +37,8 @@ void StartAutomaticUpdateCheck(CalculatorMenus& menus, TfrmMain& main) {
         });
 }
 
-namespace {
-
-// Runs its task once, right after the window has been exposed and painted (the exposure paints
-// the window before the queued task runs), then goes.
-class AfterFirstExposure : public QObject {
-public:
-    AfterFirstExposure(QWindow& window, std::function<void()> task)
-        : QObject(&window), m_task(std::move(task)) {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* window = static_cast<QWindow*>(watched);
-        if (event->type() == QEvent::Expose && window->isExposed()) {
-            window->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                m_task();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_task;
-};
-
-}  // namespace
-
 void StartAutomaticUpdateCheckAfterFirstPaint(CalculatorMenus& menus, TfrmMain& main) {
-    QWindow* window = main.windowHandle();
-    if (window == nullptr || (main.isVisible() && window->isExposed())) {
-        StartAutomaticUpdateCheck(menus, main);
-        return;
-    }
-    new AfterFirstExposure(*window, [&menus, &main] { StartAutomaticUpdateCheck(menus, main); });
+    RunAfterFirstPaint(main, [&menus, &main] { StartAutomaticUpdateCheck(menus, main); });
 }
 
 }  // namespace nubra
