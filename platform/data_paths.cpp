@@ -52,10 +52,21 @@ std::string RunningProgramFolder() {
     return WithTrailingSlash(program.parent_path().string());
 }
 
-std::string SharedFilesFolder(std::string_view programFolder) {
+namespace {
+
+// <program folder>/../<first>/nubra/ with a trailing '/'.
+std::string BesideProgramFolder(std::string_view programFolder, const char* first) {
     std::filesystem::path folder(programFolder);
     if (!folder.has_filename()) folder = folder.parent_path();  // drop the trailing '/'
-    return WithTrailingSlash((folder.parent_path() / "share" / "nubra").string());
+    return WithTrailingSlash((folder.parent_path() / first / "nubra").string());
+}
+
+}  // namespace
+
+std::string SharedFilesFolder(std::string_view programFolder) { return BesideProgramFolder(programFolder, "share"); }
+
+std::string PrivateModulesFolder(std::string_view programFolder) {
+    return BesideProgramFolder(programFolder, "lib") + "modules/";
 }
 
 std::string ChildFileStem(std::uint32_t childPid) {

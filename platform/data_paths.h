@@ -68,6 +68,10 @@ std::string RunningProgramFolder();
 // The folder of the files shipped with the program: <program folder>/../share/nubra/, the same
 // layout in the build tree and in an installed prefix.
 std::string SharedFilesFolder(std::string_view programFolder);
+// The folder of the program's private modules, loaded only when a feature needs them:
+// <program folder>/../lib/nubra/modules/, the same layout in the build tree and in an installed
+// prefix.
+std::string PrivateModulesFolder(std::string_view programFolder);
 
 // "PID" + pid in decimal: the stem of every file of a child instance.
 std::string ChildFileStem(std::uint32_t childPid);

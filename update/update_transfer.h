@@ -1,5 +1,6 @@
-// The update check's network work with libcurl, run on a worker thread: fetching the version
-// record and downloading a file. The worker and the window share only the few values of
+// The update check's network work, run on a worker thread: fetching the version record and
+// downloading a file. The work itself is done by the update module (transfer_module.h), loaded
+// on the first transfer. The worker and the window share only the few values of
 // TransferState (cancel request, bytes received, worker running), as atomics.
 //
 // Addresses are HTTPS with certificate verification; plain HTTP is allowed only for an
@@ -32,6 +33,7 @@ inline constexpr int kHttpError = 6;       // a status outside 200..299
 inline constexpr int kNoLength = 7;        // no content length
 inline constexpr int kSizeMismatch = 8;    // short, long, or not the record's size
 inline constexpr int kFileError = 9;       // the target file could not be written
+inline constexpr int kNoModule = 10;       // the update module beside the program could not be loaded
 }  // namespace transfer
 
 struct TransferTimeouts {

@@ -20,6 +20,9 @@ namespace {
 constexpr int kWidth = 300;
 constexpr int kProgressMs = 20;
 enum Row { kAddress, kSize, kState, kConnection };
+// The program's update module (lib/nubra/modules/ beside it) is missing or broken: no transfer
+// and no signature check can run until the program is installed again.
+QString NoModuleText() { return u"更新機能を読み込めませんでした。\nNubraを再インストールしてください。"_qs; }
 
 QString Sjis(std::string_view text) { return SjisToQString(text); }
 
@@ -141,7 +144,9 @@ void TfrmUpdate::Check() {
 }
 
 void TfrmUpdate::Checked(const VersionCheckResult& result) {
-    if (result.status != transfer::kOk) {
+    if (result.status == transfer::kNoModule) {
+        m_message->ShowText(NoModuleText());
+    } else if (result.status != transfer::kOk) {
         m_message->ShowText(u"接続に失敗しました。"_qs);
     } else if (!result.newer) {
         m_message->ShowText(u"現在最新バージョンをお使いです。"_qs);
@@ -214,8 +219,9 @@ void TfrmUpdate::Downloaded(const DownloadResult& result) {
     } else {
         QFile::remove(QString::fromStdString(target));
         QFile::remove(QString::fromStdString(target + ".sig"));
-        m_message->ShowText(result.signatureMissing ? u"ダウンロードに失敗しました。\n署名がありません。"_qs
-                                                    : u"ダウンロードに失敗しました。"_qs);
+        m_message->ShowText(result.status == transfer::kNoModule ? NoModuleText()
+                            : result.signatureMissing        ? u"ダウンロードに失敗しました。\n署名がありません。"_qs
+                                                             : u"ダウンロードに失敗しました。"_qs);
     }
     SetCell(kState, Sjis(TransferStatusText(result.status)));
     SetCell(kConnection, u"OFF"_qs);
@@ -236,6 +242,11 @@ void TfrmUpdate::StartUpdater() {
     const std::string updater = UpdaterPath();
     const SignatureCheck check =
         VerifyUpdaterSignature(updater, updater + ".sig", m_state.Settings().Read(settings::kUpdateKey));
+    if (check == SignatureCheck::Unavailable) {
+        // The file may well be good: it stays for when the module is back.
+        m_message->ShowText(NoModuleText());
+        return;
+    }
     if (check != SignatureCheck::Valid) {
         QFile::remove(QString::fromStdString(updater));
         QFile::remove(QString::fromStdString(updater + ".sig"));

@@ -14,6 +14,7 @@ enum class SignatureCheck {
     Missing,      // no signature file, or not 64 bytes
     Unreadable,   // the file could not be read
     Invalid,      // the signature does not match
+    Unavailable,  // the update module that checks signatures could not be loaded
 };
 
 SignatureCheck VerifyUpdaterSignature(const std::string& file, const std::string& signatureFile,

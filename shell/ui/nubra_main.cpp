@@ -2,6 +2,7 @@
 // loop, and the instance lock released at the very end. However the program ends (its own
 // quit, a signal, the end of the desktop session) the exit steps run once.
 #include <QApplication>
+#include <QPointer>
 #include <QSessionManager>
 #include <memory>
 #include <optional>
@@ -22,7 +23,9 @@
 #include "shell/skin_window/skin_window_plug.h"
 #include "shell/tape_window/tape_window_plug.h"
 #include "shell/ui/command_line_install.h"
+#include "shell/ui/after_first_paint.h"
 #include "shell/ui/data_folder_preparation.h"
+#include "shell/ui/extension_icon_style.h"
 #include "shell/ui/font_substitutions.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_state.h"
@@ -39,6 +42,8 @@ int main(int argc, char* argv[]) {
     // The desktop matches the windows to the installed entry nubra.desktop and takes its icon.
     QGuiApplication::setDesktopFileName(u"nubra"_qs);
     nubra::InstallFontSubstitutions();
+    auto* style = new nubra::ExtensionIconStyle;
+    QApplication::setStyle(style);  // the application owns it
 
     nubra::DataPaths& paths = preparation.Paths();
     // Skin packages and folders named on the command line: installed, and the program ends
@@ -71,7 +76,6 @@ int main(int argc, char* argv[]) {
         nubra::PlugUpdateWindow(menus, *window);
         nubra::PlugBigPanel(menus, *window);
         nubra::PlugSkinChooser(menus, *window);
-        nubra::StartAutomaticUpdateCheck(menus, *window);
         // Ended from outside: store what closing the calculator would, run the exit steps while
         // the window still stands, then leave the message loop (and any dialog's) with 0.
         const auto endFromOutside = [&] {
@@ -86,6 +90,10 @@ int main(int argc, char* argv[]) {
             endFromOutside();
         });
         window->show();
+        nubra::RunAfterFirstPaint(*window, [style = QPointer(style)] {
+            if (style) style->StopDeferring();
+        });
+        nubra::StartAutomaticUpdateCheckAfterFirstPaint(menus, *window);
         result = QApplication::exec();
         state.RunExitSteps();
     }

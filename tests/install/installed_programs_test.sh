@@ -2,7 +2,8 @@
 # Installs the build into a temporary prefix and runs the installed programs from there, with
 # a fresh data and runtime folder: nubra-cli computes, nubra starts on the offscreen platform,
 # copies the standard skin shipped beside it into the user's data folder and ends cleanly on
-# SIGTERM, and so does the popup viewer. Checks the desktop entry and that every link of the
+# SIGTERM, loads the update module installed beside it for the automatic update check (and
+# runs on without it), and so does the popup viewer. Checks the desktop entry and that every link of the
 # manual leads to a shipped file.
 # usage: installed_programs_test.sh BUILD_DIR
 set -euo pipefail
@@ -43,28 +44,67 @@ grep -q '0\.125' <<< "$answer" || fail "nubra-cli formula printed: $answer"
 MANWIDTH=80 man -l "$prefix/share/man/man1/nubra-cli.1" 2>/dev/null | grep -q 'nubra-cli' \
   || fail "the manual page of nubra-cli does not render"
 
+# The update check's network and signature libraries come with the update module beside the
+# programs, loaded on the first check; nubra itself starts without them.
+module="$prefix/lib/nubra/modules/libnubra_update_transfer.so"
+[ -f "$module" ] || fail "lib/nubra/modules/libnubra_update_transfer.so not installed"
+if readelf -d "$prefix/bin/nubra" | grep NEEDED | grep -qE 'libcurl|libssl|libcrypto'; then
+  fail "bin/nubra links the update check's libraries itself"
+fi
+if ldd "$module" | grep -q 'not found'; then ldd "$module" >&2; fail "the update module misses a library"; fi
+
+# Starts the installed nubra on the offscreen platform and waits for its instance socket.
+start_nubra() {
+  env HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen \
+    "$prefix/bin/nubra" > "$work/nubra.log" 2>&1 &
+  running_pid=$!
+  local started=
+  for _ in $(seq 1 300); do
+    # The instance socket appears after the signals are caught; from then on SIGTERM is handled
+    # only once the window is shown, so an exit with 0 below means the window came up.
+    if compgen -G "$work/run/nubra-*" > /dev/null; then started=1; break; fi
+    kill -0 "$running_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$started" ] || { cat "$work/nubra.log" >&2; fail "the installed nubra did not start"; }
+}
+
+# Waits up to ten seconds for the command to succeed.
+within_ten_seconds() {
+  for _ in $(seq 1 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # The calculator, from the prefix, on a fresh account.
 mkdir -p "$work/home" "$work/data" "$work/run"
 chmod 700 "$work/run"
-env HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen \
-  "$prefix/bin/nubra" > "$work/nubra.log" 2>&1 &
-running_pid=$!
 system="$work/data/Nubra/NubraFiles/_sys"
-started=
-for _ in $(seq 1 300); do
-  # The instance socket appears after the signals are caught; from then on SIGTERM is handled
-  # only once the window is shown, so an exit with 0 below means the window came up.
-  if compgen -G "$work/run/nubra-*" > /dev/null; then started=1; break; fi
-  kill -0 "$running_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$started" ] || { cat "$work/nubra.log" >&2; fail "the installed nubra did not start"; }
+start_nubra
 for file in "$prefix/share/nubra/skin/Default/"*; do
   cmp -s "$file" "$system/Default/$(basename "$file")" \
     || fail "the standard skin shipped beside the program was not copied: $(basename "$file")"
 done
 end_with_sigterm nubra "$work/nubra.log"
 [ -s "$system/Nubra.ini" ] || fail "nubra left no settings file"
+
+# The automatic update check, pointed at a local port nothing listens on: the installed nubra
+# loads the module installed beside it. Without the module it says why on its error output and
+# runs on as ever.
+grep -q '^AutoUpdate=0' "$system/Nubra.ini" || fail "no AutoUpdate in the settings file"
+sed -i -E 's|^AutoUpdate=0(\r?)$|AutoUpdate=1\1\nUpdateHost=http://127.0.0.1:9\1|' "$system/Nubra.ini"
+module_mapped() { grep -qF "$module" "/proc/$running_pid/maps"; }
+start_nubra
+within_ten_seconds module_mapped || { cat "$work/nubra.log" >&2; fail "the installed nubra did not load $module"; }
+end_with_sigterm nubra "$work/nubra.log"
+mv "$module" "$work/module-aside.so"
+start_nubra
+check_refused() { grep -q 'the update check cannot run' "$work/nubra.log"; }
+within_ten_seconds check_refused || { cat "$work/nubra.log" >&2; fail "a missing update module went unreported"; }
+end_with_sigterm nubra "$work/nubra.log"
+mv "$work/module-aside.so" "$module"
 
 # The popup viewer the tape window starts from beside nubra: it reads and removes the file
 # handed to it, shows it and closes on SIGTERM.

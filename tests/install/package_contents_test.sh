@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package into a temporary folder and checks its control data and file
-# list: every program, the standard skin, the manual, the manual page, the icon and the
-# desktop entry, and no maintainer script.
+# list: every program, the update module, the standard skin, the manual, the manual page, the
+# icon and the desktop entry, and no maintainer script.
 # usage: package_contents_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -16,6 +16,7 @@ dpkg-deb -c "$package" | awk '{print $NF}' | sed 's|^\./|/|' > "$work/files"
 
 expected=(
   /usr/bin/nubra /usr/bin/nubra-cli /usr/bin/nubraPopUp /usr/bin/nubraCleanup
+  /usr/lib/nubra/modules/libnubra_update_transfer.so
   /usr/share/applications/nubra.desktop
   /usr/share/icons/hicolor/scalable/apps/nubra.svg
   /usr/share/icons/hicolor/48x48/apps/nubra.png
@@ -33,7 +34,8 @@ done
 
 dpkg-deb -f "$package" Package | grep -qx nubra || fail "package name"
 depends="$(dpkg-deb -f "$package" Depends)"
-for needed in libqt6widgets6 libc6 fonts-ipafont-gothic; do
+# libcurl and OpenSSL for the update module, which only the module links.
+for needed in libqt6widgets6 libc6 libcurl4 libssl3 fonts-ipafont-gothic; do
   grep -q "$needed" <<< "$depends" || fail "Depends lacks $needed: $depends"
 done
 mkdir "$work/control"

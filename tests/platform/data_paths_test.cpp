@@ -67,6 +67,8 @@ TEST(DataPaths, KindsOutsideTheDataRoot) {
     DataPaths paths("/d/Nubra/", "/opt/nubra/bin/");
     EXPECT_EQ(paths.Get(PathKind::ProgramFolder), "/opt/nubra/bin/");
     EXPECT_EQ(paths.Get(PathKind::ManualFolder), "/opt/nubra/share/nubra/manual/");
+    EXPECT_EQ(PrivateModulesFolder("/opt/nubra/bin/"), "/opt/nubra/lib/nubra/modules/");
+    EXPECT_EQ(PrivateModulesFolder("/opt/nubra/bin"), "/opt/nubra/lib/nubra/modules/");
     EXPECT_EQ(paths.Get(PathKind::UpdateCheckUrl), std::string(kDefaultUpdateHost) + "/nubra/AppVer.php");
     paths.SetUpdateHost("https://mirror.test");
     EXPECT_EQ(GetDataPath(paths, 19), "https://mirror.test/nubra/AppVer.php");

@@ -108,6 +108,7 @@ TEST(Download, ACancelStopsItAndAStalledServerTimesOutLeavingNoFile) {
     EXPECT_FALSE(std::filesystem::exists(target));
     EXPECT_EQ(TransferStatusText(transfer::kInterrupted), "接続の中断");
     EXPECT_EQ(TransferStatusText(transfer::kSizeMismatch), "ダウンロードに失敗");
+    EXPECT_EQ(TransferStatusText(transfer::kNoModule), "更新機能の読み込み失敗");
 }
 
 }  // namespace

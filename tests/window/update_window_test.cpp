@@ -233,5 +233,25 @@ TEST_F(UpdateWindowTest, TheOptionIsStoredAndTheAutomaticCheckAsksOnlyForANewerV
     EXPECT_NE(window->findChild<TfrmUpdate*>(), nullptr);
 }
 
+TEST_F(UpdateWindowTest, TheAutomaticCheckAtStartWaitsUntilTheCalculatorIsOnScreen) {
+    OpenProgram();
+    state->Settings().Write(settings::kAutoUpdate, true);
+    server.Set("/nubra/AppVer.php", {Record("3.89.02", "u", "f", 1)});
+    window->hide();
+    const int before = server.Requests();
+    StartAutomaticUpdateCheckAfterFirstPaint(*menus, *window);
+    QTest::qWait(300);
+    EXPECT_EQ(server.Requests(), before);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests() > before && !SharedTransferState().running; }, 5000));
+    // Already on screen: the check starts at once, and a window exposed again starts none.
+    StartAutomaticUpdateCheckAfterFirstPaint(*menus, *window);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.Requests() > before + 1 && !SharedTransferState().running; }, 5000));
+    window->hide();
+    window->show();
+    QTest::qWait(300);
+    EXPECT_EQ(server.Requests(), before + 2);
+}
+
 }  // namespace
 }  // namespace nubra::testing
