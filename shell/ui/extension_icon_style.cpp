@@ -13,6 +13,12 @@ bool IsExtensionPicture(QStyle::StandardPixmap which) {
 
 }  // namespace
 
+ExtensionIconStyle* ExtensionIconStyle::InstallOverCurrentStyle() {
+    auto* style = new ExtensionIconStyle(QApplication::style()->name());
+    QApplication::setStyle(style);
+    return style;
+}
+
 QIcon ExtensionIconStyle::standardIcon(StandardPixmap which, const QStyleOption* option,
                                        const QWidget* widget) const {
     if (m_deferring && IsExtensionPicture(which)) return {};

@@ -10,6 +10,12 @@ namespace nubra {
 
 class ExtensionIconStyle : public QProxyStyle {
 public:
+    explicit ExtensionIconStyle(const QString& baseKey) : QProxyStyle(baseKey) {}
+
+    // Becomes the application's style over the one the desktop or the user (-style,
+    // QT_STYLE_OVERRIDE) chose; the application owns it.
+    static ExtensionIconStyle* InstallOverCurrentStyle();
+
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override;
 

@@ -42,8 +42,7 @@ int main(int argc, char* argv[]) {
     // The desktop matches the windows to the installed entry nubra.desktop and takes its icon.
     QGuiApplication::setDesktopFileName(u"nubra"_qs);
     nubra::InstallFontSubstitutions();
-    auto* style = new nubra::ExtensionIconStyle;
-    QApplication::setStyle(style);  // the application owns it
+    auto* style = nubra::ExtensionIconStyle::InstallOverCurrentStyle();
 
     nubra::DataPaths& paths = preparation.Paths();
     // Skin packages and folders named on the command line: installed, and the program ends

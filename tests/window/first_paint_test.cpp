@@ -36,8 +36,11 @@ TEST(RunAfterFirstPaint, WaitsForTheWindowToBeExposedAndRunsOnce) {
 }
 
 TEST(ExtensionIconStyle, TheMenuBarGetsItsExtensionPictureWhenTheDeferralEnds) {
-    auto* style = new ExtensionIconStyle;
-    QApplication::setStyle(style);
+    // The style the user chose stays the one that draws.
+    QApplication::setStyle(u"windows"_qs);
+    auto* style = ExtensionIconStyle::InstallOverCurrentStyle();
+    EXPECT_EQ(QApplication::style(), style);
+    EXPECT_EQ(style->baseStyle()->name(), u"windows"_qs);
     {
         QMainWindow window;
         window.menuBar()->addMenu(u"menu"_qs);
