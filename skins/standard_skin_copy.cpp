@@ -1,8 +1,6 @@
 #include "skins/standard_skin_copy.h"
 
 #include <array>
-#include <thread>
-#include <vector>
 
 #include "display/skin_files.h"
 #include "platform/file_ops.h"
@@ -28,26 +26,19 @@ std::string ShippedStandardSkinFolder(std::string_view programFolder) {
 StandardSkinCopy CopyStandardSkin(const std::string& shippedFolder, const DataPaths& paths) {
     const std::string target = paths.Get(PathKind::DefaultSkinFolder);
     EnsureFolder(target, true);
-    enum class Outcome { Present, Copied, Failed };
-    std::array<Outcome, kStandardFiles.size()> outcomes{};
-    {
-        // Each copy is flushed to the disk before it takes its name; copied side by side, the
-        // flushes share the file system's commits instead of waiting for one another.
-        std::vector<std::jthread> copies;
-        for (std::size_t i = 0; i < kStandardFiles.size(); ++i) {
-            const std::string file(kStandardFiles[i]);
-            if (EntryExists(target + file)) continue;
-            copies.emplace_back([&, i, file] {
-                const bool copied = CopySkinFile(shippedFolder + file, target + file, paths.Root());
-                outcomes[i] = copied ? Outcome::Copied : Outcome::Failed;
-            });
-        }
-    }
     StandardSkinCopy result;
     result.complete = true;
-    for (std::size_t i = 0; i < kStandardFiles.size(); ++i) {
-        if (outcomes[i] == Outcome::Copied) result.copied.push_back(kStandardFiles[i]);
-        if (outcomes[i] == Outcome::Failed) result.complete = false;
+    // One file after another: at start this runs on the preparation thread while the window
+    // waits for the display, and copies on threads of their own cost the process more than the
+    // flushes they overlap.
+    for (std::string_view name : kStandardFiles) {
+        const std::string file(name);
+        if (EntryExists(target + file)) continue;
+        if (CopySkinFile(shippedFolder + file, target + file, paths.Root())) {
+            result.copied.push_back(name);
+        } else {
+            result.complete = false;
+        }
     }
     return result;
 }

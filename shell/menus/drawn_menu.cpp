@@ -18,14 +18,16 @@ constexpr int kFillShade = 110;  // percent, for QColor::darker
 // painting owns the whole item.
 class DrawnMenuStyle : public QProxyStyle {
 public:
-    explicit DrawnMenuStyle(QSize itemSize) : m_itemSize(itemSize) {}
+    DrawnMenuStyle(const DrawnMenu& menu, int itemTag) : m_menu(menu), m_itemTag(itemTag) {}
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override {
         if (type != CT_MenuItem) return QProxyStyle::sizeFromContents(type, option, size, widget);
+        const ContextMenuLayout& layout = m_menu.Layout();
+        const int width = layout.ItemWidth(m_itemTag);
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-        if (item && item->menuItemType == QStyleOptionMenuItem::Separator) return {m_itemSize.width(), 3};
-        return m_itemSize;
+        if (item && item->menuItemType == QStyleOptionMenuItem::Separator) return {width, 3};
+        return {width, layout.ItemHeight()};
     }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
@@ -38,7 +40,8 @@ public:
     }
 
 private:
-    QSize m_itemSize;
+    const DrawnMenu& m_menu;
+    int m_itemTag;
 };
 
 ContextMenuLayout LayoutFor(const QFont& font, const QString& widestCaption) {
@@ -66,12 +69,17 @@ QString WithoutAccessMarker(const QString& caption) {
 }  // namespace
 
 DrawnMenu::DrawnMenu(bool switches, QWidget* parent, const QString& widestCaption)
-    : QMenu(parent), m_font(u"MS UI Gothic"_qs, kFontPoints), m_layout(LayoutFor(m_font, widestCaption)) {
+    : QMenu(parent), m_font(u"MS UI Gothic"_qs, kFontPoints), m_widestCaption(widestCaption) {
     setFont(m_font);
     const int tag = switches ? ContextMenuLayout::kFirstSwitchTag : 1;
-    auto* style = new DrawnMenuStyle(QSize(m_layout.ItemWidth(tag), m_layout.ItemHeight()));
+    auto* style = new DrawnMenuStyle(*this, tag);
     style->setParent(this);
     setStyle(style);
+}
+
+const ContextMenuLayout& DrawnMenu::Layout() const {
+    if (!m_layout) m_layout.emplace(LayoutFor(m_font, m_widestCaption));
+    return *m_layout;
 }
 
 QColor DrawnMenu::FillColour() const { return palette().color(QPalette::Button).darker(kFillShade); }
@@ -109,10 +117,10 @@ void DrawnMenu::PaintItem(QPainter& painter, const QAction* action) const {
     painter.setPen(text);
     const int textTop = rect.top() + ContextMenuLayout::kCaptionY;
     const int textHeight = rect.height() - ContextMenuLayout::kCaptionY;
-    painter.drawText(QRect(rect.left() + m_layout.CaptionX(tag), textTop, rect.width(), textHeight),
+    painter.drawText(QRect(rect.left() + Layout().CaptionX(tag), textTop, rect.width(), textHeight),
                      Qt::AlignLeft | Qt::AlignTop, WithoutAccessMarker(action->text()));
     if (ContextMenuLayout::ShowsValue(tag)) {
-        painter.drawText(QRect(rect.left() + m_layout.ValueX(), textTop, rect.width(), textHeight),
+        painter.drawText(QRect(rect.left() + Layout().ValueX(), textTop, rect.width(), textHeight),
                          Qt::AlignLeft | Qt::AlignTop, action->property(MenuFromTable::kValueProperty).toString());
     }
     if (action->menu()) PaintSubmenuArrow(painter, rect, text);
@@ -120,13 +128,13 @@ void DrawnMenu::PaintItem(QPainter& painter, const QAction* action) const {
     painter.setPen(Qt::white);
     if (ContextMenuLayout::HasTopLine(tag)) painter.drawLine(rect.topLeft(), rect.topRight());
     painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
-    const int dividerX = rect.left() + m_layout.DividerX(tag);
+    const int dividerX = rect.left() + Layout().DividerX(tag);
     painter.drawLine(dividerX, rect.top(), dividerX, rect.bottom());
 }
 
 void DrawnMenu::PaintCheckMark(QPainter& painter, const QRect& rect) const {
     QPolygon mark;
-    for (const MenuPoint& point : m_layout.CheckMark()) mark << QPoint(rect.left() + point.x, rect.top() + point.y);
+    for (const MenuPoint& point : Layout().CheckMark()) mark << QPoint(rect.left() + point.x, rect.top() + point.y);
     painter.drawPolygon(mark);
     painter.setBrush(Qt::NoBrush);
 }

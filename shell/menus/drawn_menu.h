@@ -7,6 +7,8 @@
 
 #include <QFont>
 #include <QMenu>
+#include <QString>
+#include <optional>
 
 #include "shell/windows/context_menu_layout.h"
 
@@ -18,7 +20,9 @@ public:
     // widestCaption sizes the caption column; empty: the calculator's right-click menu.
     DrawnMenu(bool switches, QWidget* parent = nullptr, const QString& widestCaption = {});
 
-    const ContextMenuLayout& Layout() const { return m_layout; }
+    // Measured with the menu's font when first asked (a popup or a test), not while the
+    // calculator is being built for its first paint.
+    const ContextMenuLayout& Layout() const;
     // The items' background: a shade under the button colour, so the white lines that part
     // the items stand out.
     QColor FillColour() const;
@@ -32,7 +36,8 @@ private:
     void PaintSubmenuArrow(QPainter& painter, const QRect& rect, const QColor& colour) const;
 
     QFont m_font;
-    ContextMenuLayout m_layout;
+    QString m_widestCaption;
+    mutable std::optional<ContextMenuLayout> m_layout;
 };
 
 }  // namespace nubra

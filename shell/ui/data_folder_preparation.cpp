@@ -1,5 +1,6 @@
 #include "shell/ui/data_folder_preparation.h"
 
+#include "platform/font_configuration.h"
 #include "settings/data_folder.h"
 #include "skins/standard_skin_copy.h"
 
@@ -9,6 +10,7 @@ DataFolderPreparation::DataFolderPreparation()
     : m_paths(DataPaths::FromEnvironment()), m_worker([this] {
           PrepareDataFolder(m_paths);
           CopyStandardSkin(m_paths);
+          LoadFontConfiguration();
       }) {}
 
 DataFolderPreparation::~DataFolderPreparation() {

@@ -1,7 +1,9 @@
-// The data folder prepared and the standard skin copied on a thread of their own, started
-// before the toolkit connects to the display: on a first start both wait on the disk (every
-// copied file is flushed), and the display connection has nothing to do with them. Whoever
-// needs the data folder asks for Paths(), which waits for the thread.
+// The data folder prepared, the standard skin copied and the font configuration read on a
+// thread of their own, started before the toolkit connects to the display: on a first start
+// the copies wait on the disk (every copied file is flushed), the font configuration is dozens
+// of files to parse, and the display connection needs none of them. Whoever needs the data
+// folder asks for Paths(), which waits for the thread; main asks before the first widget, so
+// the toolkit never reads the font configuration while the thread does.
 #pragma once
 
 #include <thread>

@@ -37,6 +37,8 @@ int main(int argc, char* argv[]) {
     std::optional<nubra::DisplayConnectionGuard> displayGuard(std::in_place, "nubra");
     QApplication app(argc, argv);
     displayGuard.reset();
+    // Before anything asks for a font: the preparation thread reads the font configuration.
+    nubra::DataPaths& paths = preparation.Paths();
     nubra::TerminationSignals endSignals;
     QCoreApplication::setApplicationName(u"Nubra"_qs);
     // The desktop matches the windows to the installed entry nubra.desktop and takes its icon.
@@ -44,7 +46,6 @@ int main(int argc, char* argv[]) {
     nubra::InstallFontSubstitutions();
     auto* style = nubra::ExtensionIconStyle::InstallOverCurrentStyle();
 
-    nubra::DataPaths& paths = preparation.Paths();
     // Skin packages and folders named on the command line: installed, and the program ends
     // without a window; a signal closes the open message and shows no further one.
     if (argc > 1) {

@@ -45,6 +45,40 @@ TEST(TransparentBlitTest, KeyColourShowsTheBackgroundFromItsOwnOrigin) {
     EXPECT_EQ(target.pixel(0, 0), qRgb(0, 0, 0));
 }
 
+// The skin's 32-bit pictures are blitted a row at a time, other formats a pixel at a time:
+// both give the same picture wherever the source lands, partly outside the target or the
+// background included.
+TEST(TransparentBlitTest, RowsAndSinglePixelsGiveTheSamePicture) {
+    QImage source = CoordinateImage(7, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = (y % 2); x < 7; x += 3) source.setPixel(x, y, kKey);
+    const QImage background = CoordinateImage(12, 9);
+    struct Placement {
+        int targetX, targetY, backgroundX, backgroundY;
+    };
+    const Placement placements[] = {{2, 1, 3, 2}, {-3, -2, 0, 0}, {6, 7, 8, 6}, {0, 0, -4, -1}, {1, 1, 20, 0}};
+    const QImage::Format otherFormats[] = {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888};
+    for (const Placement& at : placements) {
+        QImage byRow(10, 9, QImage::Format_RGB32);
+        byRow.fill(Qt::white);
+        TransparentBlit(source, background, kKey, byRow, at.targetX, at.targetY, at.backgroundX, at.backgroundY);
+        for (QImage::Format format : otherFormats) {
+            QImage byPixel = QImage(10, 9, QImage::Format_RGB32).convertToFormat(format);
+            byPixel.fill(Qt::white);
+            TransparentBlit(source.convertToFormat(format), background.convertToFormat(format), kKey, byPixel,
+                            at.targetX, at.targetY, at.backgroundX, at.backgroundY);
+            EXPECT_EQ(byPixel.convertToFormat(QImage::Format_RGB32), byRow)
+                << "at " << at.targetX << "," << at.targetY << " over " << at.backgroundX << "," << at.backgroundY
+                << " format " << format;
+        }
+    }
+    QImage overNothing(10, 9, QImage::Format_RGB32);
+    overNothing.fill(Qt::white);
+    TransparentBlit(source, QImage(), kKey, overNothing, 0, 0, 0, 0);
+    EXPECT_EQ(overNothing.pixel(0, 0), qRgb(0, 0, 0)) << "a keyed pixel over no background is black";
+    EXPECT_EQ(DecodeCoordinate(overNothing.pixel(1, 0)), QPoint(1, 0));
+}
+
 TEST(PanelTest, AnOlderPanelRepeatsItsMiddleToReachTheNewHeight) {
     const QImage older = CoordinateImage(261, 102);
     const QImage panel = MakeFrontPanel(older);
