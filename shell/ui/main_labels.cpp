@@ -102,7 +102,13 @@ void MainLabels::SetZoom(int percent) {
     QFont navigationFont = m_navigation->parentWidget()->font();
     if (navigationFont.pointSizeF() > 0) navigationFont.setPointSizeF(navigationFont.pointSizeF() * percent / 100.0);
     m_navigation->setFont(navigationFont);
-    m_navigation->adjustSize();
+    FitNavigation();
+}
+
+// Measured only while it shows: with key navigation off (the usual start) the window's first
+// paint needs no text in the desktop's font measured.
+void MainLabels::FitNavigation() {
+    if (!m_navigation->isHidden()) m_navigation->adjustSize();
 }
 
 void MainLabels::SetColours(const LabelColours& colours) {
@@ -118,8 +124,8 @@ void MainLabels::ShowSettings(const CalculatorConfig& config, bool navigationOn)
     m_decimal->setText(SjisToQString(DecimalSelectorName(config.decimalMode, true)));
     m_digits->setText(QString::number(config.digits) + u"桁"_qs);
     m_navigation->setText(SettingsText(config));
-    m_navigation->adjustSize();
     m_navigation->setVisible(navigationOn);
+    FitNavigation();
 }
 
 void MainLabels::ShowAnswer(std::string_view text) { ShowNumber(m_answer, SjisToQString(text), m_zoom); }

@@ -51,6 +51,7 @@ public:
     QLabel* Navigation() const { return m_navigation; }
 
 private:
+    void FitNavigation();
     int m_zoom = 100;
     PressableLabel* m_answer = nullptr;
     PressableLabel* m_input = nullptr;

@@ -285,6 +285,10 @@ TEST_F(WindowTest, KeyNavigationWritesKeyNamesAndTheSettingsText) {
     EXPECT_NE(Image("bt1")->Picture(), clean);
     EXPECT_TRUE(settingsText->isVisible());
     EXPECT_EQ(settingsText->text(), u" A G 税1"_qs);
+    // Its size follows its text and font while it shows.
+    window->SetZoom(200);
+    EXPECT_EQ(settingsText->size(), settingsText->sizeHint());
+    window->SetZoom(100);
     Type(window.get(), {{Qt::Key_Space}});
     EXPECT_EQ(Image("bt1")->Picture(), clean);
     EXPECT_FALSE(settingsText->isVisible());
