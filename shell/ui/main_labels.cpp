@@ -24,6 +24,7 @@ constexpr int kSettingSize = 11;
 QFont SettingFont(int zoom) {
     QFont font(u"ＭＳ ゴシック"_qs);
     font.setPixelSize(ZoomedLength(kSettingSize, zoom));
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
@@ -43,6 +44,7 @@ constexpr int kSmallestNumberSize = 9;
 QFont NumberFont(int pixelSize, int zoom) {
     QFont font(u"ＭＳ Ｐゴシック"_qs);
     font.setPixelSize(ZoomedLength(pixelSize, zoom));
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
