@@ -5,37 +5,26 @@
 namespace nubra::bitmap {
 namespace {
 
-constexpr std::size_t kFileHeaderSize = 14;
-// Little-endian fields, from the start of the file.
-constexpr std::size_t kPixelOffsetField = 10;
-constexpr std::size_t kHeaderSizeField = 14;
-constexpr std::size_t kWidthField = 18;
-constexpr std::size_t kHeightField = 22;
-constexpr std::size_t kPlanesField = 26;
-constexpr std::size_t kBitsPerPixelField = 28;
-constexpr std::size_t kCompressionField = 30;
-constexpr std::size_t kDotsPerMeterXField = 38;
-constexpr std::size_t kDotsPerMeterYField = 42;
 // The info header sizes the general reader reads field for field; others it takes for an
 // older layout with 16-bit sizes, so they are left to it.
 constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kV4HeaderSize = 108;
 constexpr std::uint32_t kV5HeaderSize = 124;
-constexpr std::size_t kV5ReservedField = kFileHeaderSize + 120;
 constexpr std::uint32_t kUncompressed = 0;
 // Far beyond any skin and inside the general reader's own limits, so no picture it would
 // refuse is made here.
 constexpr std::int64_t kMaxSide = 16384;
 constexpr std::int64_t kMaxPixels = 4096 * 4096;
 
-std::uint32_t U16At(std::string_view file, std::size_t at) {
-    return static_cast<std::uint8_t>(file[at]) | static_cast<std::uint8_t>(file[at + 1]) << 8;
+const std::uint8_t* Bytes(std::string_view file) {
+    return reinterpret_cast<const std::uint8_t*>(file.data());
 }
 
-std::uint32_t U32At(std::string_view file, std::size_t at) {
-    return U16At(file, at) | U16At(file, at + 2) << 16;
-}
+std::uint32_t Le16(const std::uint8_t* at) { return at[0] | at[1] << 8; }
+std::uint32_t Le32(const std::uint8_t* at) { return Le16(at) | Le16(at + 2) << 16; }
 
+std::uint32_t U16At(std::string_view file, std::size_t at) { return Le16(Bytes(file) + at); }
+std::uint32_t U32At(std::string_view file, std::size_t at) { return Le32(Bytes(file) + at); }
 std::int32_t I32At(std::string_view file, std::size_t at) {
     return static_cast<std::int32_t>(U32At(file, at));
 }
@@ -44,8 +33,19 @@ bool IsKnownInfoHeader(std::string_view file, std::uint32_t headerSize) {
     if (headerSize != kInfoHeaderSize && headerSize != kV4HeaderSize && headerSize != kV5HeaderSize)
         return false;
     if (file.size() < kFileHeaderSize + headerSize) return false;
-    // A version 5 header with its reserved field set is refused by the general reader.
+    // Some versions of the general reader refuse a version 5 header whose reserved field is set.
     return headerSize != kV5HeaderSize || U32At(file, kV5ReservedField) == 0;
+}
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+// Blue, green and red bytes make an opaque 0xAARRGGBB pixel. Every pixel but the last is read
+// as one little-endian word, the opaque alpha covering its fourth byte (the next pixel's
+// blue); the last is read byte by byte, as nothing need follow it in the file.
+void DecodeRow(const std::uint8_t* in, std::uint32_t* out, int width) {
+#pragma GCC unroll 4
+    for (int x = 0; x < width - 1; ++x, in += 3) out[x] = kOpaque | Le32(in);
+    out[width - 1] = kOpaque | std::uint32_t{in[2]} << 16 | Le16(in);
 }
 
 }  // namespace
@@ -85,13 +85,10 @@ std::optional<Rgb24Layout> Rgb24LayoutOf(std::string_view file) {
 
 void DecodeRgb24(std::string_view file, const Rgb24Layout& layout, std::uint32_t* pixels,
                  std::size_t wordsPerLine) {
-    const auto* stored = reinterpret_cast<const std::uint8_t*>(file.data()) + layout.pixelOffset;
+    const std::uint8_t* stored = Bytes(file) + layout.pixelOffset;
     for (int row = 0; row < layout.height; ++row, stored += layout.rowStride) {
         const int y = layout.topDown ? row : layout.height - 1 - row;
-        std::uint32_t* out = pixels + static_cast<std::size_t>(y) * wordsPerLine;
-        const std::uint8_t* in = stored;
-        for (int x = 0; x < layout.width; ++x, in += 3)
-            out[x] = 0xFF000000u | std::uint32_t{in[2]} << 16 | std::uint32_t{in[1]} << 8 | in[0];
+        DecodeRow(stored, pixels + static_cast<std::size_t>(y) * wordsPerLine, layout.width);
     }
 }
 

@@ -11,6 +11,22 @@
 
 namespace nubra::bitmap {
 
+// Where a bitmap file keeps the header fields read here: little-endian, counted from the start
+// of the file.
+inline constexpr std::size_t kFileHeaderSize = 14;
+inline constexpr std::size_t kFileSizeField = 2;
+inline constexpr std::size_t kPixelOffsetField = 10;
+inline constexpr std::size_t kHeaderSizeField = 14;
+inline constexpr std::size_t kWidthField = 18;
+inline constexpr std::size_t kHeightField = 22;
+inline constexpr std::size_t kPlanesField = 26;
+inline constexpr std::size_t kBitsPerPixelField = 28;
+inline constexpr std::size_t kCompressionField = 30;
+inline constexpr std::size_t kImageSizeField = 34;
+inline constexpr std::size_t kDotsPerMeterXField = 38;
+inline constexpr std::size_t kDotsPerMeterYField = 42;
+inline constexpr std::size_t kV5ReservedField = kFileHeaderSize + 120;
+
 // Where the pixels of a plain 24-bit bitmap lie in its file.
 struct Rgb24Layout {
     int width;

@@ -23,19 +23,7 @@ namespace {
 using test::TempFolder;
 using test::WriteTestFile;
 
-// Header fields the cases below change.
-constexpr std::size_t kFileSizeField = 2;
-constexpr std::size_t kPixelOffsetField = 10;
-constexpr std::size_t kHeaderSizeField = 14;
-constexpr std::size_t kWidthField = 18;
-constexpr std::size_t kHeightField = 22;
-constexpr std::size_t kPlanesField = 26;
-constexpr std::size_t kBitsPerPixelField = 28;
-constexpr std::size_t kCompressionField = 30;
-constexpr std::size_t kImageSizeField = 34;
-constexpr std::size_t kDotsPerMeterXField = 38;
-constexpr std::size_t kDotsPerMeterYField = 42;
-constexpr std::size_t kV5ReservedField = 14 + 120;
+using namespace bitmap;
 
 void PutU16(std::string& file, std::size_t at, std::uint32_t value) {
     file[at] = static_cast<char>(value & 0xFF);
@@ -60,7 +48,7 @@ struct Shape {
 std::string BitmapFile(const Shape& shape) {
     const int bytesPerPixel = shape.bitsPerPixel / 8;
     const int stride = (shape.width * bytesPerPixel + 3) / 4 * 4;
-    const std::size_t offset = 14 + shape.headerSize;
+    const std::size_t offset = kFileHeaderSize + shape.headerSize;
     std::string file(offset + static_cast<std::size_t>(stride) * shape.height, '\xA5');
     std::fill(file.begin(), file.begin() + offset, '\0');
     file[0] = 'B';
@@ -127,8 +115,8 @@ std::vector<Case> PlainCases() {
                          PutU32(file, kImageSizeField, 99999);
                      }});
     cases.push_back({"gap between header and pixels", {3, 2}, [](std::string& file) {
-                         file.insert(54, 10, '\x33');
-                         PutU32(file, kPixelOffsetField, 64);
+                         file.insert(kFileHeaderSize + 40, 10, '\x33');
+                         PutU32(file, kPixelOffsetField, kFileHeaderSize + 50);
                      }});
     return cases;
 }
@@ -212,6 +200,7 @@ protected:
 TEST_F(OtherFileTest, PaletteThirtyTwoBitAndJpegFilesLoadAsTheImageReaderReadsThem) {
     QImage palette(5, 3, QImage::Format_Indexed8);
     palette.setColorCount(20);
+    palette.fill(0);  // row padding included: the file is written from whole rows
     for (int i = 0; i < 20; ++i) palette.setColor(i, qRgb(i * 12, 255 - i * 12, i * 5));
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 5; ++x) palette.setPixel(x, y, (x * 3 + y * 7) % 20);
@@ -238,7 +227,7 @@ TEST_F(OtherFileTest, FilesMissingTheirTopRowKeepTheRowsTheyHold) {
     std::string truncated = BitmapFile({5, 3});
     truncated.resize(truncated.size() - 4);
     std::string shifted = BitmapFile({5, 3});
-    PutU32(shifted, kPixelOffsetField, 54 + 16);
+    PutU32(shifted, kPixelOffsetField, kFileHeaderSize + 40 + 16);
     for (const std::string& path :
          {Write("truncated.bmp", truncated), Write("shifted.bmp", shifted)}) {
         SCOPED_TRACE(path);
