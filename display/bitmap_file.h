@@ -11,8 +11,8 @@
 
 namespace nubra::bitmap {
 
-// Where a bitmap file keeps the header fields read here: little-endian, counted from the start
-// of the file.
+// Where a bitmap file keeps its header fields, little-endian, counted from the start of the
+// file; the info header follows the file header.
 inline constexpr std::size_t kFileHeaderSize = 14;
 inline constexpr std::size_t kFileSizeField = 2;
 inline constexpr std::size_t kPixelOffsetField = 10;
