@@ -4,6 +4,7 @@
 #include <QImageReader>
 #include <charconv>
 
+#include "display/bitmap_file.h"
 #include "display/skin_files.h"
 #include "platform/file_ops.h"
 #include "settings/ini_document.h"
@@ -22,6 +23,22 @@ bool ParseIniBool(const std::string& text) {
     return error == std::errc() && end == text.data() + text.size() && value != 0;
 }
 
+// The plain 24-bit kind every skin ships, decoded from the file's bytes without the image
+// plug-ins; a null image for a file of any other kind.
+QImage ReadPlainBitmap(const std::string& path) {
+    const auto file = ReadWholeFile(path);
+    if (!file) return {};
+    const auto layout = bitmap::Rgb24LayoutOf(*file);
+    if (!layout) return {};
+    QImage image(layout->width, layout->height, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    bitmap::DecodeRgb24(*file, *layout, reinterpret_cast<std::uint32_t*>(image.bits()),
+                        static_cast<std::size_t>(image.bytesPerLine()) / sizeof(std::uint32_t));
+    image.setDotsPerMeterX(layout->dotsPerMeterX);
+    image.setDotsPerMeterY(layout->dotsPerMeterY);
+    return image;
+}
+
 }  // namespace
 
 QImage* PictureForFile(SkinPictures& pictures, std::string_view fileName) {
@@ -35,12 +52,14 @@ QImage* PictureForFile(SkinPictures& pictures, std::string_view fileName) {
 }
 
 QImage LoadSkinBitmap(const std::string& path) {
+    if (QImage plain = ReadPlainBitmap(path); !plain.isNull()) return plain;
     const QString name = QFile::decodeName(QByteArray::fromStdString(path));
-    // Read as a bitmap first: asking every image plug-in whether it knows the file would load
-    // them all at start. A file that is no bitmap after all is read by whatever recognises it.
-    QImageReader bitmap(name, "bmp");
-    bitmap.setAutoDetectImageFormat(false);
-    QImage image = bitmap.read();
+    // Any other kind is read as a bitmap first: asking every image plug-in whether it knows the
+    // file would load them all. A file that is no bitmap after all is read by whatever
+    // recognises it.
+    QImageReader reader(name, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
     if (image.isNull()) image.load(name);
     if (image.isNull()) return image;
     return image.convertToFormat(QImage::Format_RGB32);

@@ -94,7 +94,8 @@ bool RemoveFolderContents(int folderFd) {
             continue;
         }
         if (S_ISDIR(info.st_mode)) {
-            const int child = ::openat(folderFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            const int child =
+                ::openat(folderFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (child < 0) {
                 complete = false;
                 continue;
@@ -241,19 +242,23 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
         ::close(fd);
         return std::nullopt;
     }
-    std::string content;
-    char chunk[10240];
+    // Sized from the file's length, one byte over, so a whole file takes one read and the end
+    // is seen without growing the buffer; a file that grows meanwhile is still read to its end.
+    std::string content(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (filled == content.size()) content.resize(content.size() * 2);
+        const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
             ::close(fd);
             return std::nullopt;
         }
         if (got == 0) break;
-        content.append(chunk, static_cast<std::size_t>(got));
+        filled += static_cast<std::size_t>(got);
     }
     ::close(fd);
+    content.resize(filled);
     return content;
 }
 
@@ -272,7 +277,8 @@ bool AtomicFileWriter::WriteTemporary(std::string_view content) {
     static std::atomic<unsigned> counter{0};
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        m_tempPath = m_target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        m_tempPath =
+            m_target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
         fd = ::open(m_tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -300,7 +306,8 @@ pid_t TemporaryWriterPid(std::string_view name) {
     const std::size_t dash = rest.find('-');
     if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return 0;
     const auto digitsOnly = [](std::string_view text) {
-        return text.size() <= 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return text.size() <= 9 &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
     if (!digitsOnly(rest.substr(0, dash)) || !digitsOnly(rest.substr(dash + 1))) return 0;
     return static_cast<pid_t>(std::stol(std::string(rest.substr(0, dash))));
@@ -328,7 +335,8 @@ std::vector<std::string> ListFileNames(const std::string& folder) {
     std::vector<std::string> files;
     for (std::string& name : EntryNames(folderFd)) {
         struct stat info {};
-        if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+        if (::fstatat(folderFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode))
             files.push_back(std::move(name));
     }
     ::close(folderFd);
