@@ -65,10 +65,21 @@ QImage LoadSkinBitmap(const std::string& path) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-std::vector<std::string_view> LoadSkinFiles(const std::string& folder, SkinPictures& pictures) {
+SkinFilesReadAhead ReadPlainSkinFilesAhead(const std::string& folder) {
+    SkinFilesReadAhead readAhead{folder, {}};
+    for (std::string_view name : skin::kBitmapFiles)
+        *PictureForFile(readAhead.pictures, name) = ReadPlainBitmap(folder + std::string(name));
+    return readAhead;
+}
+
+std::vector<std::string_view> LoadSkinFiles(const std::string& folder, SkinPictures& pictures,
+                                            const SkinFilesReadAhead* readAhead) {
+    const bool sameFolder = readAhead != nullptr && readAhead->folder == folder;
+    SkinPictures before = sameFolder ? readAhead->pictures : SkinPictures{};
     std::vector<std::string_view> loaded;
     for (std::string_view name : skin::kBitmapFiles) {
-        QImage image = LoadSkinBitmap(folder + std::string(name));
+        const QImage& readBefore = *PictureForFile(before, name);
+        QImage image = !readBefore.isNull() ? readBefore : LoadSkinBitmap(folder + std::string(name));
         if (image.isNull()) continue;
         *PictureForFile(pictures, name) = std::move(image);
         loaded.push_back(name);

@@ -25,10 +25,22 @@ QImage* PictureForFile(SkinPictures& pictures, std::string_view fileName);
 // A skin bitmap file as an RGB32 picture; a null image when it is missing or unreadable.
 QImage LoadSkinBitmap(const std::string& path);
 
+// The skin bitmaps of a folder read ahead, on a thread of the start-up while the window
+// cannot be built yet: only the plain 24-bit kind every skin ships, whose reading needs none of
+// the toolkit's image plug-ins. A picture left null (a missing file or any other kind) is left
+// for the window to load.
+struct SkinFilesReadAhead {
+    std::string folder;
+    SkinPictures pictures;
+};
+SkinFilesReadAhead ReadPlainSkinFilesAhead(const std::string& folder);
+
 // Loads every skin bitmap the folder (a path ending in '/') holds over its picture, in the
-// skin's file order. A missing file leaves its picture as it was, so folders layer.
+// skin's file order. A missing file leaves its picture as it was, so folders layer. A file
+// read ahead from the same folder is taken from readAhead rather than read again.
 // Returns the names of the files loaded.
-std::vector<std::string_view> LoadSkinFiles(const std::string& folder, SkinPictures& pictures);
+std::vector<std::string_view> LoadSkinFiles(const std::string& folder, SkinPictures& pictures,
+                                            const SkinFilesReadAhead* readAhead = nullptr);
 
 // ButtonCompound of the folder's option.ini; false when the file or the key is missing.
 bool ReadButtonCompound(const std::string& folder);

@@ -10,6 +10,7 @@ DataFolderPreparation::DataFolderPreparation()
     : m_paths(DataPaths::FromEnvironment()), m_worker([this] {
           PrepareDataFolder(m_paths);
           CopyStandardSkin(m_paths);
+          m_standardSkin = ReadPlainSkinFilesAhead(m_paths.Get(PathKind::DefaultSkinFolder));
           LoadFontConfiguration();
       }) {}
 
@@ -20,6 +21,11 @@ DataFolderPreparation::~DataFolderPreparation() {
 DataPaths& DataFolderPreparation::Paths() {
     if (m_worker.joinable()) m_worker.join();
     return m_paths;
+}
+
+const SkinFilesReadAhead& DataFolderPreparation::StandardSkin() {
+    if (m_worker.joinable()) m_worker.join();
+    return m_standardSkin;
 }
 
 }  // namespace nubra

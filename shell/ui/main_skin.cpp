@@ -6,10 +6,10 @@
 
 namespace nubra {
 
-void MainSkin::LoadStandard(const std::string& folder) {
+void MainSkin::LoadStandard(const std::string& folder, const SkinFilesReadAhead* readAhead) {
     m_pictures = SkinPictures{};
     m_decoded.clear();
-    for (std::string_view name : LoadSkinFiles(folder, m_pictures))
+    for (std::string_view name : LoadSkinFiles(folder, m_pictures, readAhead))
         m_decoded[folder + std::string(name)] = *PictureForFile(m_pictures, name);
 }
 
@@ -53,9 +53,11 @@ void MainSkin::SetNavigation(const KeyAssignments* keys, const QPalette& palette
     BuildSheets();
 }
 
+// The sheets share the clean pictures until drawn on: a picture copies itself when first
+// written, so a skin without compositing or key names copies nothing.
 void MainSkin::BuildSheets() {
-    m_sheetUp = m_cleanUp.copy();
-    m_sheetDown = m_cleanDown.copy();
+    m_sheetUp = m_cleanUp;
+    m_sheetDown = m_cleanDown;
     if (m_compound && !m_sheetDown.isNull()) CompoundPressedKeys(m_sheetDown, m_pictures.background, m_makerStyle);
     if (m_navigationKeys) {
         DrawKeyNavigation(m_sheetUp, *m_navigationKeys, 0, m_navigationPalette);

@@ -19,8 +19,9 @@ namespace nubra {
 
 class MainSkin {
 public:
-    // The window's own pictures: every file of the standard skin's folder.
-    void LoadStandard(const std::string& folder);
+    // The window's own pictures: every file of the standard skin's folder (those read ahead at
+    // start taken from readAhead).
+    void LoadStandard(const std::string& folder, const SkinFilesReadAhead* readAhead = nullptr);
     // Carries out an applied skin folder's plan over the pictures loaded so far and lays out
     // the LCD again; the lit marks must be redrawn afterwards.
     void CarryOut(const SkinApplyPlan& plan, int makerStyle);

@@ -10,6 +10,7 @@
 #include "display/key_face_layout.h"
 #include "display/lcd_layout.h"
 #include "display/skin_files.h"
+#include "display/skin_pictures.h"
 #include "tape/operation_codes.h"
 #include "platform/file_ops.h"
 #include "settings/data_folder.h"
@@ -33,7 +34,9 @@ int ImageCodeOf(int code) {
 
 }  // namespace
 
-TfrmMain::TfrmMain(ProgramState& state, QWidget* parent)
+TfrmMain::TfrmMain(ProgramState& state, QWidget* parent) : TfrmMain(state, SkinFilesReadAhead{}, parent) {}
+
+TfrmMain::TfrmMain(ProgramState& state, const SkinFilesReadAhead& standardSkin, QWidget* parent)
     : QMainWindow(parent),
       m_state(state),
       m_paths(state.Paths()),
@@ -48,7 +51,7 @@ TfrmMain::TfrmMain(ProgramState& state, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     BuildControls();
-    ApplySkin();
+    ApplySkin(&standardSkin);
     // Only now that every part exists may the engine report to the window.
     m_engine.SetListener(this);
     m_state.SetBeforeExit([this] { StoreBeforeExit(); });
@@ -111,9 +114,9 @@ SkinApplyPlan TfrmMain::StartSkinPlan() {
     return plan;
 }
 
-void TfrmMain::ApplySkin() {
+void TfrmMain::ApplySkin(const SkinFilesReadAhead* standardSkin) {
     MainSkin& skin = m_parts->skin;
-    skin.LoadStandard(m_paths.Get(PathKind::DefaultSkinFolder));
+    skin.LoadStandard(m_paths.Get(PathKind::DefaultSkinFolder), standardSkin);
     skin.CarryOut(StartSkinPlan(), m_engine.Config().makerStyle);
     ShowAppliedSkin();
 }

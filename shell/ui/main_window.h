@@ -24,6 +24,8 @@
 
 namespace nubra {
 
+struct SkinFilesReadAhead;
+
 class InstanceSession;
 enum class InstanceRequest;
 class QuestionSink;
@@ -42,6 +44,8 @@ public:
     // listens to the engine. The first activation (or FinishStartup, for tests without a
     // window system) loads the rest of the settings.
     explicit TfrmMain(ProgramState& state, QWidget* parent = nullptr);
+    // At start: the standard skin's pictures the start-up read ahead are not read again.
+    TfrmMain(ProgramState& state, const SkinFilesReadAhead& standardSkin, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
     // The menus, tray and window registry. The window owns them and deletes them first when
@@ -147,7 +151,7 @@ private:
     // main_window.cpp: the controls and what they show.
     void BuildControls();
     SkinApplyPlan StartSkinPlan();
-    void ApplySkin();
+    void ApplySkin(const SkinFilesReadAhead* standardSkin);
     void ShowAppliedSkin();
     void PlaceLcdAreas();
     void RedrawDisplay();

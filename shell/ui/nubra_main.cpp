@@ -65,7 +65,7 @@ int main(int argc, char* argv[]) {
     {
         // The state first: the stored settings reach the engine before any window listens.
         nubra::ProgramState state(paths, &session);
-        auto window = std::make_unique<nubra::TfrmMain>(state);
+        auto window = std::make_unique<nubra::TfrmMain>(state, preparation.StandardSkin());
         nubra::CalculatorMenus& menus = nubra::InstallCalculatorMenus(*window);
         nubra::PlugTapeWindow(menus, *window);
         nubra::PlugFormulaWindow(menus, *window);

@@ -303,6 +303,37 @@ TEST(SkinFolderTest, LoadingAFolderLayersOnlyTheFilesItHolds) {
     EXPECT_TRUE(pictures.background.isNull());
 }
 
+// At start the standard skin's bitmaps are read ahead on another thread: the window takes them
+// rather than reading the files again, only for the folder they were read from, and loads
+// itself whatever was not read ahead (another kind of picture under the bitmap's name).
+TEST(SkinFolderTest, FilesReadAheadAreTakenAndTheRestLoaded) {
+    test::TempFolder folder;
+    test::TempFolder other;
+    const QString marks = QString::fromStdString(folder.Path("imgDigitalMark.bmp"));
+    ASSERT_TRUE(CoordinateImage(400, 40).save(marks, "BMP"));
+    ASSERT_TRUE(CoordinateImage(261, 112).save(QString::fromStdString(folder.Path("imgDigitalPanel.bmp")), "PNG"));
+    ASSERT_TRUE(CoordinateImage(400, 40).mirrored(true, false).save(
+        QString::fromStdString(other.Path("imgDigitalMark.bmp")), "BMP"));
+    const SkinFilesReadAhead readAhead = ReadPlainSkinFilesAhead(folder.Path());
+    EXPECT_FALSE(readAhead.pictures.marks.isNull());
+    EXPECT_TRUE(readAhead.pictures.panel.isNull()) << "only the plain bitmap kind is read ahead";
+    EXPECT_TRUE(readAhead.pictures.background.isNull());
+
+    // The file changes after the read-ahead: the window shows what was read ahead.
+    ASSERT_TRUE(CoordinateImage(400, 40).mirrored(false, true).save(marks, "BMP"));
+    SkinPictures pictures;
+    const auto loaded = LoadSkinFiles(folder.Path(), pictures, &readAhead);
+    EXPECT_EQ(loaded.size(), 2u);
+    EXPECT_EQ(pictures.marks, readAhead.pictures.marks);
+    EXPECT_EQ(DecodeCoordinate(pictures.panel.pixel(260, 111)), QPoint(260, 111));
+
+    // Read ahead from another folder: the files on disk are read.
+    const SkinFilesReadAhead elsewhere = ReadPlainSkinFilesAhead(other.Path());
+    SkinPictures fromDisk;
+    LoadSkinFiles(folder.Path(), fromDisk, &elsewhere);
+    EXPECT_EQ(DecodeCoordinate(fromDisk.marks.pixel(0, 0)), QPoint(0, 39));
+}
+
 // A skin's file is read as a bitmap first; one that holds another format under the bitmap's
 // name still shows, and what no reader knows is a null picture.
 TEST(SkinFolderTest, ASkinFileLoadsWhateverFormatItHolds) {
