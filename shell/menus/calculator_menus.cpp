@@ -72,6 +72,12 @@ void CalculatorMenus::BuildMainMenu() {
     m_tabs[MenuId::HelpTab].menu->setObjectName(u"MeinMenuHelp"_qs);
 }
 
+QString MenuBarText() {
+    QString text;
+    for (MenuId id : kMainMenuTabs) text += SjisToQString(MenuTitle(id));
+    return text;
+}
+
 QMenu& CalculatorMenus::MainMenuTab(MenuId tab) { return *m_tabs.at(tab).menu; }
 
 void CalculatorMenus::TabOpening(MenuId tab) {

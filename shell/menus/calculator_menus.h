@@ -92,4 +92,7 @@ private:
 // Builds the menus for the window and installs them; the window owns them from then on.
 CalculatorMenus& InstallCalculatorMenus(TfrmMain& window);
 
+// The menu bar's titles as one text, for measuring them ahead in the menu bar's font.
+QString MenuBarText();
+
 }  // namespace nubra

@@ -26,6 +26,7 @@
 #include "shell/ui/after_first_paint.h"
 #include "shell/ui/data_folder_preparation.h"
 #include "shell/ui/extension_icon_style.h"
+#include "shell/ui/font_warm_up.h"
 #include "shell/ui/font_substitutions.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_state.h"
@@ -59,6 +60,8 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    // Ends before the application object: declared after it.
+    nubra::FontWarmUp menuBarFont(QApplication::font("QMenuBar"), nubra::MenuBarText());
     nubra::InstanceSession session(nubra::InstanceRuntimeFolder());
     session.Begin(paths);
     int result = 0;
