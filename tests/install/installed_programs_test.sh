@@ -51,6 +51,11 @@ module="$prefix/lib/nubra/modules/libnubra_update_transfer.so"
 if readelf -d "$prefix/bin/nubra" | grep NEEDED | grep -qE 'libcurl|libssl|libcrypto'; then
   fail "bin/nubra links the update check's libraries itself"
 fi
+# The instances talk over plain local sockets: Qt's network module would bring its Kerberos
+# and proxy libraries into every start.
+if readelf -d "$prefix/bin/nubra" | grep NEEDED | grep -q 'libQt6Network'; then
+  fail "bin/nubra links Qt's network module"
+fi
 if ldd "$module" | grep -q 'not found'; then ldd "$module" >&2; fail "the update module misses a library"; fi
 
 # Starts the installed nubra on the offscreen platform and waits for its instance socket.
