@@ -2,9 +2,10 @@
 # Time from starting nubra to its window showing on an X display, as a user waits for it, beside
 # a minimal Qt Widgets program that shows one window (nubra_minimal_window, built with the
 # benchmarks): the two start in turns, each on a fresh data folder (a first start: the data
-# folder is made and the standard skin copied), polled every 2 ms until the window is mapped.
-# Prints every round, the medians and nubra's median over the minimal program's. Run inside a
-# display, e.g.
+# folder is made and the standard skin copied). nubra_window_start_timer starts each program
+# and notices the window's mapping on its own display connection, so no polling process runs
+# beside the programs. Prints every round, the medians and nubra's median over the minimal
+# program's. Run inside a display without a window manager, e.g.
 #   xvfb-run -a -s "-screen 0 800x600x24" bench/window_startup.sh [build-bench/bin] [rounds]
 set -euo pipefail
 bin="${1:-build-bench/bin}"
@@ -12,34 +13,26 @@ rounds="${2:-10}"
 [[ -d "$bin" ]] || bin=$(dirname "$bin")  # a path to the program itself is accepted too
 nubra="$bin/nubra"
 minimal="$bin/nubra_minimal_window"
-for program in "$nubra" "$minimal"; do
+timer="$bin/nubra_window_start_timer"
+for program in "$nubra" "$minimal" "$timer"; do
   [[ -x "$program" ]] || { echo "missing $program" >&2; exit 2; }
 done
-command -v xdotool >/dev/null || { echo "xdotool is needed" >&2; exit 2; }
 
-# Prints the tenths of a millisecond from the start of $1 until a visible window titled like $2
-# exists; fails, saying why, when the program ends before that.
+# Prints the tenths of a millisecond from the start of $1 until its window titled $2 is mapped;
+# fails, saying why, when the program ends before that.
 time_one() {
-  local program="$1" title="$2" home pid start end
+  local program="$1" title="$2" home tenths
   home=$(mktemp -d)
   mkdir -m 700 "$home/run"
-  start=$(date +%s%N)
-  XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run" "$program" 2>"$home/stderr" &
-  pid=$!
-  until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      echo "$(basename "$program") ended before its window showed: $(head -c 200 "$home/stderr")" >&2
-      wait "$pid" 2>/dev/null || true
-      rm -rf "$home"
-      return 1
-    fi
-    sleep 0.002
-  done
-  end=$(date +%s%N)
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  if tenths=$(XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run" \
+      "$timer" "$title" "$program" 2>"$home/stderr"); then
+    rm -rf "$home"
+    echo "$tenths"
+    return 0
+  fi
+  echo "$(basename "$program"): $(tail -c 300 "$home/stderr")" >&2
   rm -rf "$home"
-  echo $(( (end - start) / 100000 ))
+  return 1
 }
 
 # One round: both programs, in the order given; a round cut short (a busy display refusing a
@@ -59,16 +52,16 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 ms() { awk -v t="$1" 'BEGIN { printf "%.1f", t / 10 }'; }
 
 # One start of each first, unmeasured: both find their libraries and fonts in the page cache.
-round_of "$minimal" '^MinimalWindow$' "$nubra" '^Nubra$' >/dev/null
+round_of "$minimal" MinimalWindow "$nubra" Nubra >/dev/null
 nubraTimes=()
 minimalTimes=()
 for round in $(seq "$rounds"); do
   n= m=
   # Alternate which goes first, so neither always follows the other's exit.
   if (( round % 2 )); then
-    read -r n m < <(round_of "$nubra" '^Nubra$' "$minimal" '^MinimalWindow$')
+    read -r n m < <(round_of "$nubra" Nubra "$minimal" MinimalWindow)
   else
-    read -r m n < <(round_of "$minimal" '^MinimalWindow$' "$nubra" '^Nubra$')
+    read -r m n < <(round_of "$minimal" MinimalWindow "$nubra" Nubra)
   fi
   [[ -n "${n:-}" && -n "${m:-}" ]] || { echo "round $round failed three times" >&2; exit 1; }
   nubraTimes+=("$n")

@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libfontconfig-dev libjpeg62-turbo-dev libmspack-dev libcurl4-openssl-dev libssl-dev
   fonts-ipafont-gothic fonts-ipafont-mincho bc xvfb xauth clang libclang-rt-14-dev
-  imagemagick xdotool poppler-utils gcab qt6-svg-dev desktop-file-utils dpkg-dev man-db
+  imagemagick xdotool libxcb1-dev poppler-utils gcab qt6-svg-dev desktop-file-utils dpkg-dev man-db
 )
 
 missing=()
