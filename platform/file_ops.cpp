@@ -133,6 +133,27 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
+// The rest of source from its offset onwards, appended to target. The kernel copies where it
+// can (no pass through the program's memory, whose first touch is costly at start-up); where it
+// cannot (between file systems, on kernels without the call) the rest goes through a buffer.
+bool CopyRestOfFile(int sourceFd, int targetFd) {
+    for (;;) {
+        const ssize_t copied = ::copy_file_range(sourceFd, nullptr, targetFd, nullptr, 1 << 30, 0);
+        if (copied == 0) return true;
+        if (copied > 0) continue;
+        if (errno == EINTR) continue;
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return false;
+        break;
+    }
+    std::string buffer(1 << 16, '\0');
+    for (;;) {
+        const ssize_t got = ::read(sourceFd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return got == 0;
+        if (!WriteAll(targetFd, std::string_view(buffer.data(), static_cast<std::size_t>(got)))) return false;
+    }
+}
+
 void SyncFolderOf(const std::string& path) {
     fs::path parent = fs::path(path).parent_path();
     if (parent.empty()) parent = ".";
@@ -203,8 +224,13 @@ bool EmptyFolder(const std::string& dataRoot, const std::string& path, bool crea
 }
 
 bool CopyFileReplacing(const std::string& source, const std::string& destination) {
-    const auto content = ReadWholeFile(source);
-    return content && WriteFileAtomically(destination, *content);
+    const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    AtomicFileWriter writer(destination);
+    const bool copied = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && writer.CopyTemporaryFrom(fd);
+    ::close(fd);
+    return copied && writer.Commit();
 }
 
 bool CopyTree(const std::string& source, const std::string& destination) {
@@ -273,7 +299,7 @@ AtomicFileWriter::~AtomicFileWriter() {
     if (m_written && !m_committed) ::unlink(m_tempPath.c_str());
 }
 
-bool AtomicFileWriter::WriteTemporary(std::string_view content) {
+int AtomicFileWriter::OpenTemporary() {
     static std::atomic<unsigned> counter{0};
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -282,9 +308,21 @@ bool AtomicFileWriter::WriteTemporary(std::string_view content) {
         fd = ::open(m_tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
+    if (fd >= 0) m_written = true;
+    return fd;
+}
+
+bool AtomicFileWriter::WriteTemporary(std::string_view content) {
+    const int fd = OpenTemporary();
     if (fd < 0) return false;
-    m_written = true;
     const bool ok = WriteAll(fd, content) && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+bool AtomicFileWriter::CopyTemporaryFrom(int sourceFd) {
+    const int fd = OpenTemporary();
+    if (fd < 0) return false;
+    const bool ok = CopyRestOfFile(sourceFd, fd) && ::fsync(fd) == 0;
     return ::close(fd) == 0 && ok;
 }
 

@@ -79,11 +79,16 @@ public:
 
     // Writes and syncs the temporary file.
     bool WriteTemporary(std::string_view content);
+    // The same with the rest of an open file (from its offset) as the content.
+    bool CopyTemporaryFrom(int sourceFd);
     // Renames the temporary file over the target and syncs the folder.
     bool Commit();
     const std::string& TemporaryPath() const { return m_tempPath; }
 
 private:
+    // A new temporary file beside the target, open for writing; -1 when none can be made.
+    int OpenTemporary();
+
     std::string m_target;
     std::string m_tempPath;
     bool m_written = false;

@@ -1,5 +1,6 @@
 #include "platform/file_ops.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -195,6 +196,47 @@ TEST(AtomicReplacement, ReplacesTheWholeFile) {
     EXPECT_EQ(ReadTestFile(path), "new");
     EXPECT_EQ(ListFileNames(tmp.Path()), std::vector<std::string>{"Nubra.ini"});  // no temporary left
     EXPECT_FALSE(WriteFileAtomically(tmp.Path("missing/Nubra.ini"), "x"));
+}
+
+TEST(AtomicReplacement, CopiesFilesWholeAndTheRestOfAnOpenFile) {
+    TempFolder tmp;
+    std::string big(300000, '\0');
+    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + i / 251);
+    WriteTestFile(tmp.Path("big.bmp"), big);
+    WriteTestFile(tmp.Path("copy.bmp"), "an older, longer file in the way of the copy");
+    WriteTestFile(tmp.Path("empty.ini"), "");
+
+    EXPECT_TRUE(CopyFileReplacing(tmp.Path("big.bmp"), tmp.Path("copy.bmp")));
+    EXPECT_EQ(ReadTestFile(tmp.Path("copy.bmp")), big);
+    EXPECT_TRUE(CopyFileReplacing(tmp.Path("empty.ini"), tmp.Path("empty2.ini")));
+    EXPECT_EQ(ReadTestFile(tmp.Path("empty2.ini")), "");
+    EXPECT_FALSE(CopyFileReplacing(tmp.Path("missing.bmp"), tmp.Path("x.bmp")));
+    EXPECT_FALSE(CopyFileReplacing(tmp.Path(), tmp.Path("folder.bmp")));  // a folder is no file
+    EXPECT_FALSE(fs::exists(tmp.Path("x.bmp")));
+    EXPECT_FALSE(fs::exists(tmp.Path("folder.bmp")));
+
+    // From an offset: only the rest. From a pipe, which the kernel cannot copy from, through a buffer.
+    const int file = ::open(tmp.Path("big.bmp").c_str(), O_RDONLY);
+    ASSERT_GE(file, 0);
+    ASSERT_EQ(::lseek(file, 1000, SEEK_SET), 1000);
+    {
+        AtomicFileWriter writer(tmp.Path("rest.bmp"));
+        EXPECT_TRUE(writer.CopyTemporaryFrom(file) && writer.Commit());
+    }
+    ::close(file);
+    EXPECT_EQ(ReadTestFile(tmp.Path("rest.bmp")), big.substr(1000));
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    ASSERT_EQ(::write(pipeEnds[1], "piped", 5), 5);
+    ::close(pipeEnds[1]);
+    {
+        AtomicFileWriter writer(tmp.Path("piped.ini"));
+        EXPECT_TRUE(writer.CopyTemporaryFrom(pipeEnds[0]) && writer.Commit());
+    }
+    ::close(pipeEnds[0]);
+    EXPECT_EQ(ReadTestFile(tmp.Path("piped.ini")), "piped");
+    EXPECT_EQ(ListFileNames(tmp.Path()),
+              (std::vector<std::string>{"big.bmp", "copy.bmp", "empty.ini", "empty2.ini", "piped.ini", "rest.bmp"}));
 }
 
 TEST(AtomicReplacement, AnUncommittedWriteLeavesThePreviousFile) {
