@@ -30,6 +30,7 @@
 #include "shell/ui/font_substitutions.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_state.h"
+#include "shell/ui/session_bus_warm_up.h"
 
 int main(int argc, char* argv[]) {
     // A signal during start-up is kept until the exit steps can run.
@@ -62,6 +63,7 @@ int main(int argc, char* argv[]) {
 
     // Ends before the application object: declared after it.
     nubra::FontWarmUp menuBarFont(QApplication::font("QMenuBar"), nubra::MenuBarText());
+    nubra::SessionBusWarmUp sessionBus;
     nubra::InstanceSession session(nubra::InstanceRuntimeFolder());
     session.Begin(paths);
     int result = 0;
