@@ -47,7 +47,8 @@ std::string WindowTitle(xcb_connection_t* connection, xcb_window_t window) {
 bool TitledWindowMapped(xcb_connection_t* connection, const std::string& title, bool& mapped) {
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
         const bool isMap = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;
-        const xcb_window_t window = isMap ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
+        const xcb_window_t window =
+            isMap ? reinterpret_cast<xcb_map_notify_event_t*>(event)->window : 0;
         std::free(event);
         if (isMap && WindowTitle(connection, window) == title) mapped = true;
     }
@@ -59,14 +60,17 @@ struct Outcome {
     std::string why;
 };
 
-Outcome WaitForWindow(xcb_connection_t* connection, const std::string& title, pid_t child, double start) {
+Outcome WaitForWindow(xcb_connection_t* connection, const std::string& title, pid_t child,
+                      double start) {
     pollfd display{xcb_get_file_descriptor(connection), POLLIN, 0};
     for (;;) {
         bool mapped = false;
-        if (!TitledWindowMapped(connection, title, mapped)) return {-1, "the display connection broke"};
+        if (!TitledWindowMapped(connection, title, mapped))
+            return {-1, "the display connection broke"};
         if (mapped) return {NowMs() - start, {}};
         int status = 0;
-        if (waitpid(child, &status, WNOHANG) == child) return {-1, "the program ended before its window showed"};
+        if (waitpid(child, &status, WNOHANG) == child)
+            return {-1, "the program ended before its window showed"};
         if (NowMs() - start > kGiveUpMs) return {-1, "no window within 20 s"};
         poll(&display, 1, 5);  // wakes for events; the short limit notices the program's end
     }

@@ -142,7 +142,9 @@ bool CopyRestOfFile(int sourceFd, int targetFd) {
         if (copied == 0) return true;
         if (copied > 0) continue;
         if (errno == EINTR) continue;
-        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP) return false;
+        const bool kernelCannot =
+            errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP;
+        if (!kernelCannot) return false;
         break;
     }
     std::string buffer(1 << 16, '\0');
@@ -150,7 +152,8 @@ bool CopyRestOfFile(int sourceFd, int targetFd) {
         const ssize_t got = ::read(sourceFd, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) return got == 0;
-        if (!WriteAll(targetFd, std::string_view(buffer.data(), static_cast<std::size_t>(got)))) return false;
+        const std::string_view piece(buffer.data(), static_cast<std::size_t>(got));
+        if (!WriteAll(targetFd, piece)) return false;
     }
 }
 

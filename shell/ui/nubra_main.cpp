@@ -26,11 +26,10 @@
 #include "shell/ui/after_first_paint.h"
 #include "shell/ui/data_folder_preparation.h"
 #include "shell/ui/extension_icon_style.h"
-#include "shell/ui/font_warm_up.h"
 #include "shell/ui/font_substitutions.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/program_state.h"
-#include "shell/ui/session_bus_warm_up.h"
+#include "shell/ui/warm_up.h"
 
 int main(int argc, char* argv[]) {
     // A signal during start-up is kept until the exit steps can run.
@@ -61,9 +60,10 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    // Ends before the application object: declared after it.
-    nubra::FontWarmUp menuBarFont(QApplication::font("QMenuBar"), nubra::MenuBarText());
-    nubra::SessionBusWarmUp sessionBus;
+    // These end before the application object: declared after it.
+    const nubra::WarmUpThread menuBarFont =
+        nubra::MeasureTextAhead(QApplication::font("QMenuBar"), nubra::MenuBarText());
+    const nubra::WarmUpThread sessionBus = nubra::ConnectSessionBusAhead();
     nubra::InstanceSession session(nubra::InstanceRuntimeFolder());
     session.Begin(paths);
     int result = 0;

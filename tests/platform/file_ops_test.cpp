@@ -215,7 +215,8 @@ TEST(AtomicReplacement, CopiesFilesWholeAndTheRestOfAnOpenFile) {
     EXPECT_FALSE(fs::exists(tmp.Path("x.bmp")));
     EXPECT_FALSE(fs::exists(tmp.Path("folder.bmp")));
 
-    // From an offset: only the rest. From a pipe, which the kernel cannot copy from, through a buffer.
+    // From an offset: only the rest. From a pipe, which the kernel cannot copy from: through a
+    // buffer.
     const int file = ::open(tmp.Path("big.bmp").c_str(), O_RDONLY);
     ASSERT_GE(file, 0);
     ASSERT_EQ(::lseek(file, 1000, SEEK_SET), 1000);
@@ -236,7 +237,8 @@ TEST(AtomicReplacement, CopiesFilesWholeAndTheRestOfAnOpenFile) {
     ::close(pipeEnds[0]);
     EXPECT_EQ(ReadTestFile(tmp.Path("piped.ini")), "piped");
     EXPECT_EQ(ListFileNames(tmp.Path()),
-              (std::vector<std::string>{"big.bmp", "copy.bmp", "empty.ini", "empty2.ini", "piped.ini", "rest.bmp"}));
+              (std::vector<std::string>{"big.bmp", "copy.bmp", "empty.ini", "empty2.ini",
+                                        "piped.ini", "rest.bmp"}));
 }
 
 TEST(AtomicReplacement, AnUncommittedWriteLeavesThePreviousFile) {
