@@ -32,13 +32,13 @@ void LogTextView::SetText(std::string text) {
     m_text = std::move(text);
     m_lineStarts.assign(1, 0);
     // One pass with memchr: the line starts of a long log are found in a few milliseconds.
-    const char* data = m_text.data();
-    const char* end = data + m_text.size();
-    for (const char* at = data; at < end;) {
+    const char* first = m_text.data();
+    const char* end = first + m_text.size();
+    for (const char* at = first; at < end;) {
         const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
         if (found == nullptr) break;
         at = static_cast<const char*>(found) + 1;
-        m_lineStarts.push_back(static_cast<std::size_t>(at - data));
+        m_lineStarts.push_back(static_cast<std::size_t>(at - first));
     }
     // A text that ends with a line break has no empty line after it.
     if (m_lineStarts.size() > 1 && m_lineStarts.back() == m_text.size()) m_lineStarts.pop_back();
