@@ -11,8 +11,6 @@
 namespace nubra {
 namespace {
 
-constexpr MenuId kMainMenuTabs[] = {MenuId::ViewTab, MenuId::SettingsTab, MenuId::HelpTab};
-
 ScreenRect ToScreenRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
 }  // namespace

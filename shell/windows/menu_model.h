@@ -67,6 +67,9 @@ enum class MenuId {
     Tray,
 };
 
+// The main menu's tabs, in their order on the menu bar.
+inline constexpr MenuId kMainMenuTabs[] = {MenuId::ViewTab, MenuId::SettingsTab, MenuId::HelpTab};
+
 struct MenuItemDecl {
     MenuCommand command;
     std::string_view name;     // the item's name, also its object name in the window
