@@ -112,7 +112,9 @@ protected:
 TEST_P(EndedFromOutside, RunsTheExitStepsAndEndsWithZero) {
     StartNubra();
     ASSERT_TRUE(WaitUntil([&] { return AnswersAsMain(); }));
-    const auto window = XDoTool({u"search"_qs, u"--sync"_qs, u"--name"_qs, u"^Nubra$"_qs});
+    // Only a mapped window can take the focus: the title is there a moment before the mapping.
+    const auto window =
+        XDoTool({u"search"_qs, u"--sync"_qs, u"--onlyvisible"_qs, u"--name"_qs, u"^Nubra$"_qs});
     ASSERT_TRUE(window && !window->isEmpty());
     const QString id = window->section(u'\n', 0, 0);
     const int fullHeight = WindowHeight(id);
