@@ -68,8 +68,8 @@ for round in $(seq "$rounds"); do
     times[$i]+="$t "
     round_times[$i]=$t
   done
-  echo "round $round: nubra $(ms "${round_times[0]}") ms, minimal Qt window $(ms "${round_times[1]}") ms," \
-    "menu bar window $(ms "${round_times[2]}") ms"
+  echo "round $round: nubra $(ms "${round_times[0]}") ms," \
+    "minimal Qt window $(ms "${round_times[1]}") ms, menu bar window $(ms "${round_times[2]}") ms"
 done
 medians=()
 for i in 0 1 2; do medians[$i]=$(printf '%s\n' ${times[$i]} | median); done
